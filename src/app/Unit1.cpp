@@ -41,6 +41,8 @@ TForm1::TForm1(const QString &programFolder, const WindowSeams &seams, QWidget *
     ConnectOptionsHandlers();
     ConnectNotepadHandlers();
     ConnectPhonesHandlers();
+    ConnectAddRecordHandlers();
+    ConnectReminderHandlers();
 
     FormCreate();
     Init();

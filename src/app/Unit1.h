@@ -10,6 +10,7 @@
 #include "diary/RecordList.h"
 #include "i18n/Texts.h"
 #include "phonebook/PhoneEntry.h"
+#include "reminder/DueCheck.h"
 #include "settings/OptionString.h"
 #include "settings/Options.h"
 
@@ -40,11 +41,16 @@ class ReportList;
 class RecordTableModel;
 class UnvisibleListModel;
 class MessageBox;
+class FileDialog;
 
 namespace platform {
 class Clock;
 class StartWithSession;
 class OwnerName;
+class FileLauncher;
+class AlarmSound;
+class PowerOff;
+class Notifier;
 } // namespace platform
 
 // The services of the operating system the window uses. main.cpp builds the
@@ -54,6 +60,11 @@ struct WindowSeams {
     platform::StartWithSession *startWithSession = nullptr;
     platform::OwnerName *ownerName = nullptr;
     MessageBox *messageBox = nullptr;
+    FileDialog *fileDialog = nullptr;
+    platform::FileLauncher *launcher = nullptr;
+    platform::AlarmSound *alarm = nullptr;
+    platform::PowerOff *powerOff = nullptr;
+    platform::Notifier *notifier = nullptr;
 };
 
 // The one main window. Every control is a member named as the control, and
@@ -109,6 +120,44 @@ public:
     void showCentred();
     void RzTrayIcon1RestoreApp();
     void N1Click();
+    void N6Click();
+    void N2Click();
+    // The user brought another page to the front.
+    void PageControl1Change(int index);
+    // Brings a page to the front from code: no page-change steps run.
+    void ShowPage(int index);
+    // Every minimise by the user: silence a ringing reminder, then to the
+    // tray (or, without a tray, an ordinary minimised window).
+    void MinimizeToTray();
+    void Label25Click();
+    // Ends the program without the close question: the power-off, the end of
+    // the desktop session.
+    void EndWithoutQuestion();
+    bool inTray() const { return m_inTray; }
+
+    // The Add page (Unit1AddRecord.cpp). -------------------------------------
+    void RzBmpButton1Click();
+    void RzBmpButton4Click();
+    void EnableSaveButton();
+    QStringList OpenDialog1Filters() const;
+
+    // The records' delete and postpone (Unit1Records.cpp). ------------------
+    void N12Click();
+    void N13Click();
+
+    // Reminders (Unit1Reminder.cpp). ------------------------------------------
+    void Timer1Timer();
+    // Handles the due record at `index`; `lateMark` prefixes its message when
+    // its minute passed without a tick.
+    void Napominanie(int index, const QString &lateMark = {});
+    void Launch();
+    void Timer2Timer();
+    void Timer4Timer();
+    void Timer5Timer();
+    // The ok button: the alarm and the blinking stop.
+    void RzBmpButton5Click();
+    void ShutDown();
+    QString DueLaunchFile;
 
     // The record list (Unit1Records.cpp). ----------------------------------
     void ListUpdate();
@@ -310,8 +359,22 @@ private:
     void ConnectWindowHandlers();
     void SetStayOnTop(bool onTop);
 
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Hides the window into the tray once the minimise has settled.
+    void HideIntoTray();
+
     // Unit1Records.cpp.
     void ConnectRecordsHandlers();
+    // The texts of the list's selected row; false when none is selected.
+    bool selectedRow(diary::VisibleRow *row) const;
+
+    // Unit1AddRecord.cpp.
+    void ConnectAddRecordHandlers();
+
+    // Unit1Reminder.cpp.
+    void ConnectReminderHandlers();
 
     // Unit1Options.cpp.
     void ConnectOptionsHandlers();
@@ -364,4 +427,10 @@ private:
     bool m_restoreOnSingleClick = false;
     bool m_staysOnTop = true;
     bool m_everShown = false;
+    // The window sits in the tray: hidden, only the icon left.
+    bool m_inTray = false;
+    // Set when the program ends without asking (power-off, session end).
+    bool m_endingWithoutQuestion = false;
+    // The minutes the reminder check has looked at, from tick to tick.
+    reminder::DueTracker m_dueTracker;
 };

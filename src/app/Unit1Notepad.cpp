@@ -90,7 +90,7 @@ void TForm1::Memo4DblClick()
         return;
     // From code: the page-change steps of a user's tab click do not run, and
     // the save button keeps its state.
-    PageControl1->setCurrentIndex(0);
+    ShowPage(0);
 }
 
 void TForm1::Memo4Change()

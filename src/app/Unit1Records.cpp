@@ -108,3 +108,12 @@ void TForm1::N5Click()
 {
     m_recordModel->sortByColumn(diary::ColTime, m_sortMemory.nextDirection(diary::ColTime));
 }
+
+bool TForm1::selectedRow(diary::VisibleRow *) const
+{
+    return false;
+}
+
+void TForm1::N12Click() {}
+
+void TForm1::N13Click() {}

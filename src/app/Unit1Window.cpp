@@ -1,35 +1,150 @@
-// The window as a window: coming up from the tray, the tray icon and its
-// menu, staying on top.
+// The window as a window: page hints, the close question, minimising to the
+// tray and coming back, the tray icon and its menu, staying on top.
 
 #include "Unit1.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "LayoutTools.h"
+#include "MessageBox.h"
 #include "Palette.h"
+#include "i18n/WindowTexts.h"
+#include "platform/Clock.h"
+#include "widgets/AnimationFX.h"
+#include "widgets/BitmapButton.h"
+#include "widgets/FlatControls.h"
+#include "widgets/GlyphCheckBox.h"
+
+namespace {
+
+constexpr int NotepadPage = 4;
+constexpr int HistoryPage = 6;
+
+} // namespace
 
 void TForm1::ConnectWindowHandlers()
 {
     connect(N1, &QAction::triggered, this, [this] { N1Click(); });
+    connect(N6, &QAction::triggered, this, [this] { N6Click(); });
+    connect(N2, &QAction::triggered, this, [this] { N2Click(); });
     connect(RzTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         const auto restoreReason = m_restoreOnSingleClick ? QSystemTrayIcon::Trigger : QSystemTrayIcon::DoubleClick;
         if (reason == restoreReason)
             restoreFromTray();
     });
+    // Pages brought to the front from code go through ShowPage, which keeps
+    // this signal quiet.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) { PageControl1Change(index); });
+    Label25->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label25 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && Label25->rect().contains(
+            static_cast<QMouseEvent *>(event)->position().toPoint())) {
+        Label25Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_inTray = false;
     // Boxes held back while the window was not up come over it once it is
     // on screen: after this event, when the loop runs again.
     if (!m_pendingErrors.isEmpty())
         QTimer::singleShot(0, this, &TForm1::ShowPendingErrors);
+}
+
+// Pages -------------------------------------------------------------------------
+
+void TForm1::PageControl1Change(int index)
+{
+    RzDateTimePicker2->setDateSilently(m_seams.clock->now().date());
+    StatusBar1->showMessage(i18n::PageHint(UiLanguage, index));
+    if (index == HistoryPage)
+        AnimationFX1->start();
+}
+
+void TForm1::ShowPage(int index)
+{
+    const QSignalBlocker quiet(PageControl1);
+    PageControl1->setCurrentIndex(index);
+}
+
+// Closing -------------------------------------------------------------------------
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (m_endingWithoutQuestion) {
+        event->accept();
+        return;
+    }
+    // The question is asked over the window; timers go on while it is open.
+    const auto answer = m_seams.messageBox->question(this, i18n::QuestionTitle(UiLanguage),
+                                                     i18n::CloseQuestion(UiLanguage));
+    if (answer != MessageBox::Yes) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    EndWithoutQuestion();
+}
+
+void TForm1::EndWithoutQuestion()
+{
+    m_endingWithoutQuestion = true;
+    RzTrayIcon1->hide();
+    // The window may sit hidden in the tray, where closing it would not end
+    // the loop by itself.
+    QCoreApplication::quit();
+}
+
+// Minimising and the tray -----------------------------------------------------------
+
+// Linux has no system-command message: every minimise, by the title bar, the
+// window menu, a key or the window manager, arrives as a change of the
+// window's state. A Windows message path would call MinimizeToTray the same way.
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+    const bool minimisedNow = windowState() & Qt::WindowMinimized;
+    if (minimisedNow && !(change->oldState() & Qt::WindowMinimized) && isVisible())
+        MinimizeToTray();
+}
+
+void TForm1::MinimizeToTray()
+{
+    RzBmpButton5Click();
+    if (!QSystemTrayIcon::isSystemTrayAvailable() || !RzTrayIcon1->isVisible())
+        return; // no tray on this desktop: an ordinary minimised window stays reachable
+    m_inTray = true;
+    // Hiding inside the state change confuses some window managers: hide
+    // once it has settled.
+    QTimer::singleShot(0, this, &TForm1::HideIntoTray);
+}
+
+void TForm1::HideIntoTray()
+{
+    if (m_inTray && (windowState() & Qt::WindowMinimized))
+        hide();
 }
 
 void TForm1::showCentred()
@@ -45,6 +160,7 @@ void TForm1::showCentred()
 
 void TForm1::restoreFromTray()
 {
+    m_inTray = false;
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     if (!m_everShown && !isVisible())
         showCentred();
@@ -64,13 +180,39 @@ void TForm1::N1Click()
     restoreFromTray();
 }
 
+void TForm1::N6Click()
+{
+    restoreFromTray();
+    ShowPage(NotepadPage);
+}
+
+void TForm1::N2Click()
+{
+    close();
+}
+
+// Staying on top -----------------------------------------------------------------
+
+void TForm1::Label25Click()
+{
+    RzBmpButton2->setEnabled(true);
+    LMDCheckBox3->setChecked(!LMDCheckBox3->isChecked()); // setChecked runs no user handler
+    SetStayOnTop(LMDCheckBox3->isChecked());
+    ListUpdate();
+}
+
 void TForm1::SetStayOnTop(bool onTop)
 {
     m_staysOnTop = onTop;
     SetTextColor(Label25, onTop ? palette::Black : palette::Grey);
+    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == onTop)
+        return;
     const bool wasVisible = isVisible();
+    const QRect place = geometry();
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    // Changing a window flag hides a shown window; bring it back as it was.
-    if (wasVisible)
+    // Changing a window flag hides a shown window; bring it back where it was.
+    if (wasVisible) {
+        setGeometry(place);
         show();
+    }
 }

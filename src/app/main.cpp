@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "FileDialog.h"
 #include "MessageBox.h"
 #include "SingleInstance.h"
 #include "StartNotices.h"
@@ -11,6 +12,10 @@
 #include "platform/OwnerName.h"
 #include "platform/ProgramFolder.h"
 #include "platform/StartWithSession.h"
+#include "platform/desktop/DesktopFileLauncher.h"
+#include "platform/desktop/FreedesktopNotifier.h"
+#include "platform/desktop/SoundEffectAlarm.h"
+#include "platform/system/LogindPowerOff.h"
 #include "widgets/HintStyle.h"
 
 namespace {
@@ -40,7 +45,13 @@ int RunPlanner(QApplication &app, const platform::ProgramFolderChoice &place, Si
     platform::XdgAutostart autostart(QCoreApplication::applicationFilePath());
     platform::PasswdOwnerName owner;
     QtMessageBox messageBox;
-    TForm1 form(place.folder, WindowSeams{&clock, &autostart, &owner, &messageBox});
+    QtFileDialog fileDialog;
+    platform::DesktopFileLauncher launcher;
+    platform::SoundEffectAlarm alarm;
+    platform::LogindPowerOff powerOff;
+    platform::FreedesktopNotifier notifier;
+    TForm1 form(place.folder, WindowSeams{&clock, &autostart, &owner, &messageBox, &fileDialog, &launcher, &alarm,
+                                          &powerOff, &notifier});
     QObject::connect(&instance, &SingleInstance::activationRequested, &form, &TForm1::restoreFromTray);
 
     // The icon goes up even when no tray is there yet: one that appears later

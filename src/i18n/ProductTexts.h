@@ -20,6 +20,9 @@ inline const QString UserNamePrefix = QStringLiteral("user name:  ");
 // text. Short enough for the link's 73 pixels.
 inline const QString ContactAddress = QStringLiteral("tolvik@x.test");
 
+// The maker's signature, the Reminder page's hint in both languages.
+inline const QString MakerSignature = QStringLiteral("Tolvik, made by its developers: ") + ContactAddress;
+
 // The Reminder page's download link.
 inline const QString DownloadSite = QStringLiteral("example.org");
 inline const QString DownloadPage = QStringLiteral("https://example.org/tolvik");

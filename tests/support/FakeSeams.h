@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include <QDateTime>
 #include <QStringList>
 #include <QWidget>
 
+#include "FileDialog.h"
 #include "MessageBox.h"
 #include "Unit1.h"
 #include "platform/AlarmSound.h"
@@ -118,12 +120,41 @@ public:
     QStringList notifications;
 };
 
-// All four fakes, ready to hand to the window.
+// Answers the file chooser with the next file name set, empty for a cancel;
+// keeps what each call was shown.
+class FakeFileDialog final : public FileDialog {
+public:
+    QString chooseFile(QWidget *, const QString &title, const QStringList &filters,
+                       const QString &selectedFilter) override
+    {
+        titles << title;
+        lastFilters = filters;
+        lastSelectedFilter = selectedFilter;
+        return std::exchange(nextFileName, QString());
+    }
+    void setNextFileName(const QString &name) { nextFileName = name; }
+
+    QString nextFileName;
+    QStringList titles;
+    QStringList lastFilters;
+    QString lastSelectedFilter;
+};
+
+// Every fake, ready to hand to the window.
 struct FakeSeams {
     FakeClock clock;
     FakeStartWithSession startWithSession;
     FakeOwnerName ownerName;
     FakeMessageBox messageBox;
+    FakeFileDialog fileDialog;
+    FakeFileLauncher launcher;
+    FakeAlarmSound alarm;
+    FakePowerOff powerOff;
+    FakeNotifier notifier;
 
-    WindowSeams seams() { return {&clock, &startWithSession, &ownerName, &messageBox}; }
+    WindowSeams seams()
+    {
+        return {&clock, &startWithSession, &ownerName, &messageBox, &fileDialog, &launcher, &alarm, &powerOff,
+                &notifier};
+    }
 };
