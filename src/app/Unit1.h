@@ -7,6 +7,7 @@
 
 #include "codec/ListOrder.h"
 #include "diary/DiaryRecord.h"
+#include "diary/RecordEdits.h"
 #include "diary/RecordList.h"
 #include "i18n/Texts.h"
 #include "phonebook/PhoneEntry.h"
@@ -133,6 +134,8 @@ public:
     // Ends the program without the close question: the power-off, the end of
     // the desktop session.
     void EndWithoutQuestion();
+    // The desktop session is ending: a close from now on is not asked about.
+    void AgreeToSessionEnd() { m_endingWithoutQuestion = true; }
     bool inTray() const { return m_inTray; }
 
     // The Add page (Unit1AddRecord.cpp). -------------------------------------
@@ -369,9 +372,16 @@ private:
     void ConnectRecordsHandlers();
     // The texts of the list's selected row; false when none is selected.
     bool selectedRow(diary::VisibleRow *row) const;
+    // Rewrites the diary from the UnvisibleList, then refreshes the lists.
+    void ChangeDiary();
 
     // Unit1AddRecord.cpp.
     void ConnectAddRecordHandlers();
+    bool AddPageEventFilter(QObject *watched, QEvent *event);
+    diary::ComposedRecord ComposedOnPage() const;
+    // Appends the record to the diary through a whole rewrite; false after an
+    // error box, the file unchanged.
+    [[nodiscard]] bool AppendToDiary(const diary::DiaryRecord &record);
 
     // Unit1Reminder.cpp.
     void ConnectReminderHandlers();

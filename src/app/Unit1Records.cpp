@@ -10,10 +10,15 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 
 #include "RecordTableModel.h"
+#include "MessageBox.h"
+#include "diary/DateText.h"
 #include "diary/DiaryFile.h"
+#include "diary/RecordEdits.h"
 #include "i18n/FileTexts.h"
+#include "i18n/WindowTexts.h"
 #include "platform/Clock.h"
 #include "widgets/FlatControls.h"
 #include "widgets/ReportList.h"
@@ -26,6 +31,8 @@ void TForm1::ConnectRecordsHandlers()
     connect(N3, &QAction::triggered, this, [this] { N3Click(); });
     connect(N4, &QAction::triggered, this, [this] { N4Click(); });
     connect(N5, &QAction::triggered, this, [this] { N5Click(); });
+    connect(N12, &QAction::triggered, this, [this] { N12Click(); });
+    connect(N13, &QAction::triggered, this, [this] { N13Click(); });
     connect(RzListView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu2->popup(RzListView1->viewport()->mapToGlobal(pos)); });
 }
@@ -109,11 +116,63 @@ void TForm1::N5Click()
     m_recordModel->sortByColumn(diary::ColTime, m_sortMemory.nextDirection(diary::ColTime));
 }
 
-bool TForm1::selectedRow(diary::VisibleRow *) const
+bool TForm1::selectedRow(diary::VisibleRow *row) const
 {
-    return false;
+    const QModelIndexList selected = RzListView1->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return false;
+    const int index = selected.first().row();
+    if (index < 0 || index >= m_recordModel->rowCount())
+        return false;
+    *row = m_recordModel->rows()[std::size_t(index)];
+    return true;
 }
 
-void TForm1::N12Click() {}
+void TForm1::N12Click()
+{
+    diary::VisibleRow row;
+    if (!selectedRow(&row))
+        return;
+    if (m_seams.messageBox->question(this, i18n::QuestionTitle(UiLanguage), i18n::DeleteQuestion(UiLanguage)) !=
+        MessageBox::Yes)
+        return;
+    // The question's loop ran ticks: a reminder may have removed the record,
+    // so it is looked for only now.
+    if (const std::optional<std::size_t> index = diary::FindRecord(UnvisibleList, row)) {
+        Timer1->stop();
+        UnvisibleList.erase(UnvisibleList.begin() + std::ptrdiff_t(*index));
+        Timer1->start();
+    }
+    ChangeDiary();
+}
 
-void TForm1::N13Click() {}
+void TForm1::N13Click()
+{
+    diary::VisibleRow row;
+    if (!selectedRow(&row))
+        return;
+    if (m_seams.messageBox->question(this, i18n::QuestionTitle(UiLanguage), i18n::PostponeQuestion(UiLanguage)) !=
+        MessageBox::Yes)
+        return;
+    if (const std::optional<std::size_t> index = diary::FindRecord(UnvisibleList, row)) {
+        diary::DiaryRecord &record = UnvisibleList[*index];
+        const std::optional<QString> nextDay = diary::NextDayText(record.date);
+        if (!nextDay) {
+            ShowError(i18n::InvalidDateMessage(UiLanguage, record.date));
+            return;
+        }
+        Timer1->stop();
+        record.date = *nextDay;
+        record.reversdate = diary::SortKey(record.date, record.time);
+        Timer1->start();
+    }
+    ChangeDiary();
+}
+
+void TForm1::ChangeDiary()
+{
+    // A rewrite that fails leaves the file as it was; the refresh then shows
+    // what the file holds, not the change that could not be stored.
+    (void)WriteUnvisibleListToFile();
+    ListUpdate();
+}

@@ -51,6 +51,8 @@ void TForm1::ConnectWindowHandlers()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (AddPageEventFilter(watched, event))
+        return true;
     if (watched == Label25 && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && Label25->rect().contains(
             static_cast<QMouseEvent *>(event)->position().toPoint())) {

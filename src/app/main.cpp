@@ -1,5 +1,9 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSessionManager>
 #include <QSystemTrayIcon>
+#include <QTranslator>
 
 #include <exception>
 
@@ -7,6 +11,7 @@
 #include "MessageBox.h"
 #include "SingleInstance.h"
 #include "StartNotices.h"
+#include "TerminationSignal.h"
 #include "Unit1.h"
 #include "platform/Clock.h"
 #include "platform/OwnerName.h"
@@ -53,6 +58,13 @@ int RunPlanner(QApplication &app, const platform::ProgramFolderChoice &place, Si
     TForm1 form(place.folder, WindowSeams{&clock, &autostart, &owner, &messageBox, &fileDialog, &launcher, &alarm,
                                           &powerOff, &notifier});
     QObject::connect(&instance, &SingleInstance::activationRequested, &form, &TForm1::restoreFromTray);
+    // The end of the desktop session, or SIGTERM from a log-out or shutdown,
+    // ends the planner without the close question. Every change is already
+    // on disk.
+    TerminationSignal termination;
+    QObject::connect(&termination, &TerminationSignal::received, &form, &TForm1::EndWithoutQuestion);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
+                     [&form](QSessionManager &) { form.AgreeToSessionEnd(); });
 
     // The icon goes up even when no tray is there yet: one that appears later
     // (a panel starting after the planner) picks it up.
@@ -94,11 +106,22 @@ int Run(QApplication &app, QString &folder)
     return RunPlanner(app, place, instance);
 }
 
+// Qt's own texts (the Yes and No of question boxes, the file chooser) in the
+// desktop's language.
+void LoadQtTranslations(QApplication &app, QTranslator &translator)
+{
+    if (translator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&translator);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QTranslator qtTexts;
+    LoadQtTranslations(app, qtTexts);
     QCoreApplication::setApplicationName(QStringLiteral("Tolvik"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Толвик"));
     ApplyHintStyle(app);

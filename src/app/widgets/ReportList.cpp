@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPalette>
+#include <QScrollBar>
 
 namespace {
 
@@ -54,4 +55,11 @@ bool ReportList::headerShown() const
 void ReportList::setHeaderShown(bool shown)
 {
     horizontalHeader()->setVisible(shown);
+}
+
+void ReportList::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    const int sideways = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(sideways);
 }

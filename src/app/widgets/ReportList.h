@@ -11,4 +11,9 @@ public:
     explicit ReportList(QWidget *parent = nullptr);
     bool headerShown() const;
     void setHeaderShown(bool shown);
+
+    // Brings a row into view by scrolling up or down only: a click on a
+    // wide cell never scrolls the list sideways, so the first columns stay
+    // in view. Only the scroll bar scrolls sideways.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 };

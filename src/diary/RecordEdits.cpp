@@ -1,0 +1,98 @@
+#include "diary/RecordEdits.h"
+
+#include <algorithm>
+
+#include "diary/DateText.h"
+#include "diary/DiaryFile.h"
+
+namespace diary {
+
+namespace {
+
+QString TwoDigits(int value)
+{
+    return QString::number(value).rightJustified(2, QLatin1Char('0'));
+}
+
+QString OrNull(const QString &text)
+{
+    return text.isEmpty() ? NullText : text;
+}
+
+QChar SwitchChar(bool on)
+{
+    return on ? QLatin1Char('1') : QLatin1Char('0');
+}
+
+bool SameTexts(const DiaryRecord &a, const DiaryRecord &b)
+{
+    return a.date == b.date && a.time == b.time && a.msg == b.msg && a.launch_file == b.launch_file &&
+           a.param_str == b.param_str;
+}
+
+// The sort key is left out: a last record without its final line end has
+// none until the line is ended.
+bool SameRecords(const UnvisibleList &a, const UnvisibleList &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameTexts);
+}
+
+} // namespace
+
+DiaryRecord ComposeRecord(const ComposedRecord &composed)
+{
+    DiaryRecord record;
+    record.date = ShortDateText(composed.date);
+    record.time = TwoDigits(composed.hour) + QLatin1Char(':') + TwoDigits(composed.minute);
+    record.msg = OrNull(composed.msg);
+    record.launch_file = OrNull(composed.launchFile);
+    record.param_str = QString(SwitchChar(composed.yearly)) + SwitchChar(composed.sound) +
+                       SwitchChar(composed.powerOff) + QStringLiteral("0000000");
+    record.reversdate = SortKey(record.date, record.time);
+    return record;
+}
+
+QByteArray AppendedDiary(const QByteArray &oldBytes, const DiaryRecord &record)
+{
+    QByteArray bytes;
+    bytes.reserve(oldBytes.size() + 2 + 64 + record.msg.size() + record.launch_file.size());
+    bytes += oldBytes;
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        bytes += "\r\n";
+    bytes += FormatDiary({record});
+
+    // The old bytes plus the record must read as the old records plus this
+    // one. A diary whose lines end with a lone CR, or whose last record was
+    // cut short, would not: such a diary is written anew, every record kept.
+    UnvisibleList expected = ParseDiary(oldBytes).records;
+    expected.push_back(ParseDiary(FormatDiary({record})).records.front());
+    if (SameRecords(ParseDiary(bytes).records, expected))
+        return bytes;
+    return FormatDiary(expected);
+}
+
+std::optional<std::size_t> FindRecord(const UnvisibleList &records, const VisibleRow &row)
+{
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const DiaryRecord &record = records[i];
+        if (record.date == row.date && record.time == row.time && record.msg == row.msg &&
+            record.launch_file == row.launch_file && record.param_str == row.param_str)
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> NextDayText(QStringView dateText)
+{
+    const std::optional<QDate> date = ParseShortDate(dateText);
+    if (!date)
+        return std::nullopt;
+    return ShortDateText(date->addDays(1));
+}
+
+bool FitsOnOneLine(QStringView text)
+{
+    return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
+}
+
+} // namespace diary
