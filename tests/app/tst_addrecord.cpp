@@ -32,6 +32,7 @@ private slots:
     void refusedLaunchPaths();
     void fileFieldTakesOnlyEmptying();
     void hourAndMinuteTakeFocusAndEnter();
+    void twoDigitsShowWhole();
     void failedSaveChangesNothing();
     void unreadableDiaryRefusesSave();
 
@@ -305,6 +306,21 @@ void TestAddRecord::hourAndMinuteTakeFocusAndEnter()
     QTRY_VERIFY(form.RzSpinEdit1->hasFocus());
     QTest::keyClick(form.RzSpinEdit1, Qt::Key_Return);
     QVERIFY(form.RzSpinEdit2->hasFocus());
+}
+
+// "23" typed into the hour field shows both digits, not only the last.
+void TestAddRecord::twoDigitsShowWhole()
+{
+    WindowFixture fixture;
+    TForm1 &form = openAddPage(fixture);
+    for (QSpinBox *spin : {static_cast<QSpinBox *>(form.RzSpinEdit1), static_cast<QSpinBox *>(form.RzSpinEdit2)}) {
+        setSpin(spin, 23);
+        auto *field = spin->findChild<QLineEdit *>();
+        QVERIFY(field);
+        // Room for both digits, the line edit's two margins of 2 pixels and the cursor.
+        QCOMPARE(field->text(), QStringLiteral("23"));
+        QVERIFY(field->width() >= field->fontMetrics().horizontalAdvance(field->text()) + 6);
+    }
 }
 
 void TestAddRecord::failedSaveChangesNothing()

@@ -75,7 +75,7 @@ void FlatSpinEdit::setFrameColor(const QColor &color)
 {
     m_color = color;
     setStyleSheet(FrameRules(QStringLiteral("QSpinBox"), m_color, QColor()) +
-                  QStringLiteral("QSpinBox { padding-right: %1px; }"
+                  QStringLiteral("QSpinBox { padding: 0px; }"
                                  "QSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right;"
                                  " width: %1px; border: none; }"
                                  "QSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right;"
