@@ -37,10 +37,12 @@ if ! wait_until 20 tray_selection_owned; then
     exit 1
 fi
 
-# The planner's tray icon: its small window embedded in the tray.
-icon_of() { # pid
+# The planner's tray icon: its small window embedded in the tray. The icon's
+# window carries no process id, so it is found by its name and size; one
+# planner runs at a time here.
+icon_of() {
     local id
-    for id in $(xdotool search --all --pid "$1" --name '^(Tolvik|Толвик)$' 2>/dev/null); do
+    for id in $(xdotool search --name '^(Tolvik|Толвик)$' 2>/dev/null); do
         if xwininfo -id "$id" 2>/dev/null | grep -q 'Height: 2[0-9]$' && is_viewable "$id"; then
             echo "$id"
             return 0
@@ -91,7 +93,7 @@ folder=$(new_folder tray)
 data="$folder/home/.local/share/Tolvik"
 pid=$(start_planner "$folder")
 pids+=("$pid")
-icon=$(wait_until 20 icon_of "$pid")
+icon=$(wait_until 20 icon_of)
 check "the icon is in the tray" test -n "$icon"
 check "no window at start, only the icon" no_main_window_shown "$pid"
 click_window "$icon" double
@@ -160,7 +162,7 @@ check "Yes ends the planner" wait_until 20 has_ended "$pid"
 # 6. From the tray: the menu's last item asks, and Yes ends the planner.
 pid=$(start_planner "$folder")
 pids+=("$pid")
-icon=$(wait_until 20 icon_of "$pid")
+icon=$(wait_until 20 icon_of)
 click_window "$icon" 3
 sleep 0.5
 xdotool key Down Down Down Return
