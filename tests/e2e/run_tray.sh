@@ -37,13 +37,14 @@ if ! wait_until 20 tray_selection_owned; then
     exit 1
 fi
 
-# The planner's tray icon: its small window embedded in the tray. The icon's
-# window carries no process id, so it is found by its name and size; one
-# planner runs at a time here.
-icon_of() {
-    local id
-    for id in $(xdotool search --name '^(Tolvik|Толвик)$' 2>/dev/null); do
-        if xwininfo -id "$id" 2>/dev/null | grep -q 'Height: 2[0-9]$' && is_viewable "$id"; then
+# The planner's tray icon: its small window embedded in the tray. The window
+# has no name of its own: it is the planner's viewable window of icon size.
+icon_of() { # pid
+    local id size
+    for id in $(xdotool search --pid "$1" '' 2>/dev/null); do
+        size=$(xwininfo -id "$id" 2>/dev/null | grep -E '^ *(Width|Height):' | tr -d ' \n')
+        if [[ $size =~ ^Width:[12][0-9]Height:[12][0-9]$ ]] && is_viewable "$id" &&
+            xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -q "= $1\$"; then
             echo "$id"
             return 0
         fi
@@ -93,7 +94,7 @@ folder=$(new_folder tray)
 data="$folder/home/.local/share/Tolvik"
 pid=$(start_planner "$folder")
 pids+=("$pid")
-icon=$(wait_until 20 icon_of)
+icon=$(wait_until 20 icon_of "$pid")
 check "the icon is in the tray" test -n "$icon"
 check "no window at start, only the icon" no_main_window_shown "$pid"
 click_window "$icon" double
@@ -162,7 +163,7 @@ check "Yes ends the planner" wait_until 20 has_ended "$pid"
 # 6. From the tray: the menu's last item asks, and Yes ends the planner.
 pid=$(start_planner "$folder")
 pids+=("$pid")
-icon=$(wait_until 20 icon_of)
+icon=$(wait_until 20 icon_of "$pid")
 click_window "$icon" 3
 sleep 0.5
 xdotool key Down Down Down Return
