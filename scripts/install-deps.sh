@@ -10,6 +10,8 @@ packages=(
     build-essential cmake ninja-build pkg-config
     # Qt: the headers and tools, the offscreen and xcb platforms the tests run on
     qt6-base-dev qt6-qpa-plugins
+    # Qt's own texts (the Yes and No of question boxes) in the desktop's language
+    qt6-translations-l10n
     # the window's fonts: Nimbus Sans stands in for MS Sans Serif, DejaVu for the rest
     fonts-urw-base35 fonts-dejavu-core
     # the end-to-end tests: a real X server, a window manager, tools to look

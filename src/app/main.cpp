@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
 #include <QSystemTrayIcon>
@@ -9,6 +8,7 @@
 
 #include "FileDialog.h"
 #include "MessageBox.h"
+#include "QtTranslations.h"
 #include "SingleInstance.h"
 #include "StartNotices.h"
 #include "TerminationSignal.h"
@@ -106,22 +106,13 @@ int Run(QApplication &app, QString &folder)
     return RunPlanner(app, place, instance);
 }
 
-// Qt's own texts (the Yes and No of question boxes, the file chooser) in the
-// desktop's language.
-void LoadQtTranslations(QApplication &app, QTranslator &translator)
-{
-    if (translator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&translator);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTranslator qtTexts;
-    LoadQtTranslations(app, qtTexts);
+    LoadQtTranslations(app, qtTexts, QLocale::system());
     QCoreApplication::setApplicationName(QStringLiteral("Tolvik"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Толвик"));
     ApplyHintStyle(app);
