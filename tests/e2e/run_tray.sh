@@ -150,7 +150,20 @@ xdotool key Down Down Down Return # delete
 answer_yes "$pid"
 check "deleted, the other record kept" wait_until 10 file_is "$data/tolvik.dat" "$moved"
 
-# 5. Closing asks: Escape keeps the planner, Yes ends it.
+# 5. Stay on top, switched by its label, keeps the window up where it was.
+position_of() { xwininfo -id "$1" 2>/dev/null | grep -E 'Absolute upper-left' | tr -d ' \n'; }
+before=$(position_of "$window")
+was_on_top=$(is_on_top "$window" && echo yes || echo no)
+click_at "$window" 455 353        # the label "stay on top"
+# Qt makes the window anew for the new flag: it is looked up again.
+shown_window() { window=$(main_window_of "$pid") && is_viewable "$window"; }
+flipped() { shown_window && [ "$(is_on_top "$window" && echo yes || echo no)" != "$was_on_top" ]; }
+check "the label switches staying on top, the window stays up" wait_until 10 flipped
+check "in the same place" test "$(position_of "$window")" = "$before"
+click_at "$window" 455 353
+check "and back" wait_until 10 shown_window
+
+# 6. Closing asks: Escape keeps the planner, Yes ends it.
 press_in "$window" alt+F4
 check "closing asks first" wait_until 20 has_question "$pid"
 press_in "$(question_box_of "$pid")" Escape
@@ -160,7 +173,7 @@ press_in "$window" alt+F4
 answer_yes "$pid"
 check "Yes ends the planner" wait_until 20 has_ended "$pid"
 
-# 6. From the tray: the menu's last item asks, and Yes ends the planner.
+# 7. From the tray: the menu's last item asks, and Yes ends the planner.
 pid=$(start_planner "$folder")
 pids+=("$pid")
 icon=$(wait_until 20 icon_of "$pid")
@@ -172,7 +185,16 @@ answer_yes "$pid"
 check "and ends the planner" wait_until 20 has_ended "$pid"
 check "the record outlived the restart" file_is "$data/tolvik.dat" "$moved"
 
-# 7. Without a tray host the window is minimised as usual.
+# 8. The end of the session (SIGTERM) ends the planner without a question.
+pid=$(start_planner "$folder")
+pids+=("$pid")
+wait_until 20 icon_of "$pid" >/dev/null
+kill -TERM "$pid"
+check "SIGTERM ends the planner" wait_until 20 has_ended "$pid"
+check "without asking" test -z "$(question_box_of "$pid")"
+check "and keeps the diary" file_is "$data/tolvik.dat" "$moved"
+
+# 9. Without a tray host the window is minimised as usual.
 stop "$tray_pid"
 folder=$(new_folder no-tray)
 printf '00110' >"$folder/tolvik.ini"
