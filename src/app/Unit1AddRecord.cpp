@@ -132,7 +132,8 @@ diary::ComposedRecord TForm1::ComposedOnPage() const
     composed.hour = RzSpinEdit1->value();
     composed.minute = RzSpinEdit2->value();
     // The fields take no line end, but a pasted one must never split a record.
-    composed.msg = RzEdit1->text().replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    composed.msg =
+        RzEdit1->text().replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     composed.launchFile = RzEdit2->text();
     composed.yearly = LMDCheckBox9->isChecked();
     composed.sound = LMDCheckBox8->isChecked();

@@ -54,8 +54,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (AddPageEventFilter(watched, event))
         return true;
     if (watched == Label25 && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && Label25->rect().contains(
-            static_cast<QMouseEvent *>(event)->position().toPoint())) {
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
+        Label25->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
         Label25Click();
         return true;
     }
@@ -97,8 +97,8 @@ void TForm1::closeEvent(QCloseEvent *event)
         return;
     }
     // The question is asked over the window; timers go on while it is open.
-    const auto answer = m_seams.messageBox->question(this, i18n::QuestionTitle(UiLanguage),
-                                                     i18n::CloseQuestion(UiLanguage));
+    const auto answer =
+        m_seams.messageBox->question(this, i18n::QuestionTitle(UiLanguage), i18n::CloseQuestion(UiLanguage));
     if (answer != MessageBox::Yes) {
         event->ignore();
         return;

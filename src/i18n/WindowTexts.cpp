@@ -64,8 +64,7 @@ QString InvalidDateMessage(Language language, const QString &dateText)
 
 QString LaunchPathNotStorableMessage(Language language, const QString &path)
 {
-    return Pick(language,
-                "Этот файл нельзя выбрать: в его пути есть знаки, которые дневник не может сохранить.\n%1",
+    return Pick(language, "Этот файл нельзя выбрать: в его пути есть знаки, которые дневник не может сохранить.\n%1",
                 "This file cannot be chosen: its path holds characters the diary cannot store.\n%1")
         .arg(path);
 }
@@ -74,7 +73,9 @@ QString LaunchPathLineEndMessage(Language language, const QString &path)
 {
     return Pick(language, "Этот файл нельзя выбрать: в его имени есть перевод строки.\n%1",
                 "This file cannot be chosen: its name holds a line break.\n%1")
-        .arg(QString(path).replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n")));
+        .arg(QString(path)
+                 .replace(QLatin1Char('\r'), QStringLiteral("\\r"))
+                 .replace(QLatin1Char('\n'), QStringLiteral("\\n")));
 }
 
 } // namespace i18n

@@ -87,8 +87,8 @@ void TestAddRecord::savedBytes_data()
     QTest::newRow("09:05, no switch") << 9 << 5 << "Позвонить маме" << QList<bool>{false, false, false}
                                       << QByteArray("03.02.2004 09:05\r\n\xCF\xEE\xE7\xE2\xEE\xED\xE8\xF2\xFC "
                                                     "\xEC\xE0\xEC\xE5\r\n(null)\r\n0000000000\r\n");
-    QTest::newRow("00:00, all switches")
-        << 0 << 0 << "a" << QList<bool>{true, true, true} << QByteArray("03.02.2004 00:00\r\na\r\n(null)\r\n1110000000\r\n");
+    QTest::newRow("00:00, all switches") << 0 << 0 << "a" << QList<bool>{true, true, true}
+                                         << QByteArray("03.02.2004 00:00\r\na\r\n(null)\r\n1110000000\r\n");
     QTest::newRow("23:59, sound") << 23 << 59 << "b" << QList<bool>{false, true, false}
                                   << QByteArray("03.02.2004 23:59\r\nb\r\n(null)\r\n0100000000\r\n");
     QTest::newRow("10:05, yearly") << 10 << 5 << "c" << QList<bool>{true, false, false}
@@ -253,9 +253,12 @@ void TestAddRecord::refusedLaunchPaths_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("said");
-    QTest::newRow("LF in the name") << "/tmp/a\nb.sh" << "line break";
-    QTest::newRow("CR LF forging a record") << "/tmp/a\r\n01.01.2005 10:00" << "line break";
-    QTest::newRow("character the diary lacks") << "/tmp/日記.sh" << "cannot store";
+    QTest::newRow("LF in the name") << "/tmp/a\nb.sh"
+                                    << "line break";
+    QTest::newRow("CR LF forging a record") << "/tmp/a\r\n01.01.2005 10:00"
+                                            << "line break";
+    QTest::newRow("character the diary lacks") << "/tmp/日記.sh"
+                                               << "cannot store";
     QTest::newRow("longer than the field") << "/tmp/" + QString(400, QLatin1Char('a')) << "cannot store";
 }
 
@@ -271,7 +274,8 @@ void TestAddRecord::refusedLaunchPaths()
     QTest::mouseClick(form.RzBmpButton4, Qt::LeftButton);
     QCOMPARE(form.RzEdit2->text(), QStringLiteral("/kept"));
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
-    QVERIFY2(fixture.fakes.messageBox.errors.first().contains(said), qPrintable(fixture.fakes.messageBox.errors.first()));
+    QVERIFY2(fixture.fakes.messageBox.errors.first().contains(said),
+             qPrintable(fixture.fakes.messageBox.errors.first()));
 }
 
 void TestAddRecord::fileFieldTakesOnlyEmptying()

@@ -171,8 +171,8 @@ void TestDeletePostpone::postponeDates()
 void TestDeletePostpone::postponedRecordMovesBetweenFilters()
 {
     WindowFixture fixture;
-    fixture.writeFile(QStringLiteral("tolvik.dat"),
-                      DiaryRecordBytes("03.02.2004", "12:00", "today") + DiaryRecordBytes("01.02.2004", "12:00", "old"));
+    fixture.writeFile(QStringLiteral("tolvik.dat"), DiaryRecordBytes("03.02.2004", "12:00", "today") +
+                                                        DiaryRecordBytes("01.02.2004", "12:00", "old"));
     TForm1 &form = fixture.startShown();
     selectRow(form, 0);
     fixture.fakes.messageBox.setNextAnswer(MessageBox::Yes);
@@ -223,7 +223,8 @@ void TestDeletePostpone::rewriteKeepsUnreadableDates()
 void TestDeletePostpone::failedRewriteShowsTheFile()
 {
     WindowFixture fixture;
-    const QByteArray diary = DiaryRecordBytes("03.02.2004", "12:00", "a") + DiaryRecordBytes("03.02.2004", "13:00", "b");
+    const QByteArray diary =
+        DiaryRecordBytes("03.02.2004", "12:00", "a") + DiaryRecordBytes("03.02.2004", "13:00", "b");
     fixture.writeFile(QStringLiteral("tolvik.dat"), diary);
     TForm1 &form = fixture.startShown();
     selectRow(form, 0);
@@ -248,11 +249,14 @@ void TestDeletePostpone::questionInTheCurrentLanguage_data()
     QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("question");
-    QTest::newRow("delete, Russian") << QByteArray("10100") << "N12" << "Удалить эту запись?";
-    QTest::newRow("delete, English") << QByteArray("10110") << "N12" << "Delete this entry?";
+    QTest::newRow("delete, Russian") << QByteArray("10100") << "N12"
+                                     << "Удалить эту запись?";
+    QTest::newRow("delete, English") << QByteArray("10110") << "N12"
+                                     << "Delete this entry?";
     QTest::newRow("postpone, Russian") << QByteArray("10100") << "N13"
                                        << "Вы уверены что хотите перенести запись на следующий день?";
-    QTest::newRow("postpone, English") << QByteArray("10110") << "N13" << "You sure you want do it ?";
+    QTest::newRow("postpone, English") << QByteArray("10110") << "N13"
+                                       << "You sure you want do it ?";
 }
 
 void TestDeletePostpone::questionInTheCurrentLanguage()

@@ -23,8 +23,10 @@ void TestQtTranslations::questionButtons_data()
     QTest::addColumn<bool>("loaded");
     QTest::addColumn<QString>("yes");
     QTest::addColumn<QString>("no");
-    QTest::newRow("Russian desktop") << "ru_RU" << true << "&Да" << "&Нет";
-    QTest::newRow("English desktop keeps Qt's texts") << "en_US" << false << "&Yes" << "&No";
+    QTest::newRow("Russian desktop") << "ru_RU" << true << "&Да"
+                                     << "&Нет";
+    QTest::newRow("English desktop keeps Qt's texts") << "en_US" << false << "&Yes"
+                                                      << "&No";
 }
 
 void TestQtTranslations::questionButtons()
@@ -35,7 +37,8 @@ void TestQtTranslations::questionButtons()
     QFETCH(QString, no);
     QTranslator translator;
     QCOMPARE(LoadQtTranslations(*qApp, translator, QLocale(locale)), loaded);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"), QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                    QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box.button(QMessageBox::Yes)->text(), yes);
     QCOMPARE(box.button(QMessageBox::No)->text(), no);
     QCoreApplication::removeTranslator(&translator);

@@ -80,8 +80,9 @@ void TestWindowBehaviour::pageHints()
     // Back on the Records page: its own hint, empty in English.
     clickTab(form, 0);
     QCOMPARE(form.StatusBar1->currentMessage(),
-             ini == "10100" ? QStringLiteral("Весь мир открывается перед тем, кому удаётся преобразовать свои мечты в цели...")
-                            : QString());
+             ini == "10100"
+                 ? QStringLiteral("Весь мир открывается перед тем, кому удаётся преобразовать свои мечты в цели...")
+                 : QString());
 }
 
 void TestWindowBehaviour::pageChangeResetsAddDate()

@@ -65,15 +65,20 @@ void TestRecordEdits::composedFields_data()
     QTest::addColumn<bool>("powerOff");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty message and file, no switch")
-        << "" << "" << false << false << false << QByteArray("01.02.2005 07:08\r\n(null)\r\n(null)\r\n0000000000\r\n");
+        << ""
+        << "" << false << false << false << QByteArray("01.02.2005 07:08\r\n(null)\r\n(null)\r\n0000000000\r\n");
     QTest::newRow("all three switches")
-        << "Встреча" << "/home/u/a b.sh" << true << true << true
+        << "Встреча"
+        << "/home/u/a b.sh" << true << true << true
         << QByteArray("01.02.2005 07:08\r\n\xC2\xF1\xF2\xF0\xE5\xF7\xE0\r\n/home/u/a b.sh\r\n1110000000\r\n");
-    QTest::newRow("yearly only") << "x" << "" << true << false << false
+    QTest::newRow("yearly only") << "x"
+                                 << "" << true << false << false
                                  << QByteArray("01.02.2005 07:08\r\nx\r\n(null)\r\n1000000000\r\n");
-    QTest::newRow("sound only") << "x" << "" << false << true << false
+    QTest::newRow("sound only") << "x"
+                                << "" << false << true << false
                                 << QByteArray("01.02.2005 07:08\r\nx\r\n(null)\r\n0100000000\r\n");
-    QTest::newRow("power-off only") << "x" << "" << false << false << true
+    QTest::newRow("power-off only") << "x"
+                                    << "" << false << false << true
                                     << QByteArray("01.02.2005 07:08\r\nx\r\n(null)\r\n0010000000\r\n");
 }
 
@@ -121,8 +126,7 @@ void TestRecordEdits::appendKeepsEveryRecord_data()
     QTest::addColumn<QByteArray>("old");
     QTest::newRow("blank lines first") << QByteArray("\r\n\r\n01.02.2005 09:00\r\na\r\n(null)\r\n0000000000\r\n");
     QTest::newRow("bad date") << QByteArray("31.02.2005 09:00\r\na\r\n(null)\r\n0000000000\r\n");
-    QTest::newRow("lone CR inside a message")
-        << QByteArray("01.02.2005 09:00\r\na\rb\r\n(null)\r\n0000000000\r\n");
+    QTest::newRow("lone CR inside a message") << QByteArray("01.02.2005 09:00\r\na\rb\r\n(null)\r\n0000000000\r\n");
     QTest::newRow("garbage") << QByteArray("\x01\x02\xFF\r\r\n\n\rzz");
 }
 
@@ -189,12 +193,18 @@ void TestRecordEdits::nextDay_data()
 {
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("next");
-    QTest::newRow("year end") << "31.12.2004" << "01.01.2005";
-    QTest::newRow("leap year February") << "28.02.2004" << "29.02.2004";
-    QTest::newRow("common year February") << "28.02.2005" << "01.03.2005";
-    QTest::newRow("leap day") << "29.02.2004" << "01.03.2004";
-    QTest::newRow("month end") << "30.04.2005" << "01.05.2005";
-    QTest::newRow("one-digit day") << "1.2.2005" << "02.02.2005";
+    QTest::newRow("year end") << "31.12.2004"
+                              << "01.01.2005";
+    QTest::newRow("leap year February") << "28.02.2004"
+                                        << "29.02.2004";
+    QTest::newRow("common year February") << "28.02.2005"
+                                          << "01.03.2005";
+    QTest::newRow("leap day") << "29.02.2004"
+                              << "01.03.2004";
+    QTest::newRow("month end") << "30.04.2005"
+                               << "01.05.2005";
+    QTest::newRow("one-digit day") << "1.2.2005"
+                                   << "02.02.2005";
 }
 
 void TestRecordEdits::nextDay()

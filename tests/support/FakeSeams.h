@@ -154,7 +154,7 @@ struct FakeSeams {
 
     WindowSeams seams()
     {
-        return {&clock, &startWithSession, &ownerName, &messageBox, &fileDialog, &launcher, &alarm, &powerOff,
-                &notifier};
+        return {&clock, &startWithSession, &ownerName, &messageBox, &fileDialog, &launcher,
+                &alarm, &powerOff,         &notifier};
     }
 };
