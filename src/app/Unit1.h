@@ -372,6 +372,8 @@ private:
     void ConnectRecordsHandlers();
     // The texts of the list's selected row; false when none is selected.
     bool selectedRow(diary::VisibleRow *row) const;
+    // The selected row, once the user said Yes to the question about it.
+    bool ConfirmSelectedRow(const QString &question, diary::VisibleRow *row);
     // Rewrites the diary from the UnvisibleList, then refreshes the lists.
     void ChangeDiary();
 

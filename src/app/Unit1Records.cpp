@@ -128,13 +128,16 @@ bool TForm1::selectedRow(diary::VisibleRow *row) const
     return true;
 }
 
+bool TForm1::ConfirmSelectedRow(const QString &question, diary::VisibleRow *row)
+{
+    return selectedRow(row) &&
+           m_seams.messageBox->question(this, i18n::QuestionTitle(UiLanguage), question) == MessageBox::Yes;
+}
+
 void TForm1::N12Click()
 {
     diary::VisibleRow row;
-    if (!selectedRow(&row))
-        return;
-    if (m_seams.messageBox->question(this, i18n::QuestionTitle(UiLanguage), i18n::DeleteQuestion(UiLanguage)) !=
-        MessageBox::Yes)
+    if (!ConfirmSelectedRow(i18n::DeleteQuestion(UiLanguage), &row))
         return;
     // The question's loop ran ticks: a reminder may have removed the record,
     // so it is looked for only now.
@@ -149,10 +152,7 @@ void TForm1::N12Click()
 void TForm1::N13Click()
 {
     diary::VisibleRow row;
-    if (!selectedRow(&row))
-        return;
-    if (m_seams.messageBox->question(this, i18n::QuestionTitle(UiLanguage), i18n::PostponeQuestion(UiLanguage)) !=
-        MessageBox::Yes)
+    if (!ConfirmSelectedRow(i18n::PostponeQuestion(UiLanguage), &row))
         return;
     if (const std::optional<std::size_t> index = diary::FindRecord(UnvisibleList, row)) {
         diary::DiaryRecord &record = UnvisibleList[*index];
