@@ -44,6 +44,11 @@ void StartUnlessRunning(QTimer *timer)
 
 void TForm1::ConnectReminderHandlers()
 {
+    // The wave lasts a little longer than its repetition's period, so the
+    // alarm sounds without a pause only when the period is kept to the
+    // millisecond; so is the power-off's delay.
+    Timer2->setTimerType(Qt::PreciseTimer);
+    Timer4->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
     connect(Timer4, &QTimer::timeout, this, [this] { Timer4Timer(); });
