@@ -78,9 +78,8 @@ void TForm1::Timer1Timer()
     QString lateMark;
     // A handled record leaves the list (or, when its removal could not be
     // written, is held back), so the walk goes on at the same index; the end
-    // is taken afresh at every step.
-    // Each record is handled at most once a tick, whatever a rewrite left in
-    // the file.
+    // is taken afresh at every step. No more records are handled than the
+    // list held, whatever a rewrite left in the file.
     std::size_t handlesLeft = UnvisibleList.size();
     std::size_t index = 0;
     while (index < UnvisibleList.size() && handlesLeft > 0) {
