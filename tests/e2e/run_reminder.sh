@@ -199,6 +199,7 @@ stop "$pid"
 
 # 2. Records with sound, one silenced by ok, one by minimising: the stream
 #    plays on the sound server past the wave's length, then stops.
+declare -A sound_pid
 when=$(due_minute)
 for way in ok minimise; do
     folder=$(new_folder "sound-$way")
@@ -206,30 +207,30 @@ for way in ok minimise; do
     record "$when" "ring $way" "(null)" "0100000000" >"$folder/tolvik.dat"
     pid=$(planner_in "$folder")
     pids+=("$pid")
-    eval "sound_$way=$pid"
+    sound_pid[$way]=$pid
 done
 for way in ok minimise; do
-    eval "pid=\$sound_$way"
+    pid=${sound_pid[$way]}
     check "$way: the alarm plays" wait_until 15 rings "$pid"
 done
 # Side by side: both stay on top, and centred one would cover the other's button.
-xdotool windowmove --sync "$(window_of "$sound_ok")" 0 0
-xdotool windowmove --sync "$(window_of "$sound_minimise")" 505 0
+xdotool windowmove --sync "$(window_of "${sound_pid[ok]}")" 0 0
+xdotool windowmove --sync "$(window_of "${sound_pid[minimise]}")" 505 0
 for way in ok minimise; do
-    eval "pid=\$sound_$way"
+    pid=${sound_pid[$way]}
     check "$way: still plays past the wave's length" holds_for "$wave_seconds" rings "$pid"
 done
-pid=$sound_ok
+pid=${sound_pid[ok]}
 window=$(window_of "$pid")
 check "ok: the button is clicked" click_ok "$window"
 check "ok: silent after ok" wait_until 5 silent "$pid"
 check "ok: stays silent" holds_for "$wave_seconds" silent "$pid"
-pid=$sound_minimise
+pid=${sound_pid[minimise]}
 window=$(window_of "$pid")
 xdotool windowminimize "$window"
 check "minimise: silent after minimising" wait_until 5 silent "$pid"
 check "minimise: stays silent" holds_for "$wave_seconds" silent "$pid"
-stop "$sound_ok"
-stop "$sound_minimise"
+stop "${sound_pid[ok]}"
+stop "${sound_pid[minimise]}"
 
 e2e_end
