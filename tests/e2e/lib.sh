@@ -151,7 +151,7 @@ start_planner() { # folder
 # (Qt's 1x1 group leader carries the same title).
 main_window_of() { # pid
     local id
-    for id in $(xdotool search --pid "$1" --name '^(Tolvik|Толвик)$' 2>/dev/null); do
+    for id in $(xdotool search --all --pid "$1" --name '^(Tolvik|Толвик)$' 2>/dev/null); do
         if xwininfo -id "$id" 2>/dev/null | grep -q 'Width: 519'; then
             echo "$id"
             return 0
@@ -165,7 +165,7 @@ window_of() { wait_until 20 main_window_of "$1"; } # pid
 # The planner's error box, if one is up.
 error_box_of() { # pid
     local id
-    id=$(xdotool search --pid "$1" --name '^(Error|Ошибка)$' 2>/dev/null | head -n 1)
+    id=$(xdotool search --all --pid "$1" --name '^(Error|Ошибка)$' 2>/dev/null | head -n 1)
     [ -n "$id" ] && echo "$id"
 }
 
