@@ -61,6 +61,10 @@ notification_id() { # body
     grep -F ' Notify "Tolvik" ' "$work/notifications.log" | grep -n -F "\"Tolvik\" \"$1\"" | head -n 1 | cut -d: -f1
 }
 
+notifications_about() { # text, count: how many notifications hold the text
+    [ "$(grep -F ' Notify "Tolvik" ' "$work/notifications.log" | grep -c -F "$1")" -eq "$2" ]
+}
+
 notified() { # body
     grep -q -F "Notify \"Tolvik\" 0 \"\" \"Tolvik\" \"$1\" [\"default\", \"Tolvik\"]" "$work/notifications.log"
 }
@@ -232,5 +236,60 @@ check "minimise: silent after minimising" wait_until 5 silent "$pid"
 check "minimise: stays silent" holds_for "$wave_seconds" silent "$pid"
 stop "${sound_pid[ok]}"
 stop "${sound_pid[minimise]}"
+
+# 3. A suspend of the running planner: it stops, its wall clock jumps twenty
+#    minutes on (libfaketime, read from a file the test rewrites; the timers'
+#    monotonic clock left real), and it goes on. The records of the minutes it
+#    slept through come at once, each once, marked with their time; a record
+#    after the wake stays.
+faketime_library=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+if [ ! -e "$faketime_library" ]; then
+    check "libfaketime installed (scripts/install-deps.sh)" false
+    e2e_end
+    exit
+fi
+folder=$(new_folder suspend)
+printf '00110' >"$folder/tolvik.ini"
+clock="$work/suspend-clock"
+echo "+0" >"$clock"
+due_minute >/dev/null
+five=$(date -d "+5 min" +'%d.%m.%Y %H:%M')
+ten=$(date -d "+10 min" +'%d.%m.%Y %H:%M')
+forty=$(date -d "+40 min" +'%d.%m.%Y %H:%M')
+wake_day=$(date -d "+20 min" +'%d.%m.%Y')
+{
+    record "$ten" "ten minutes on" "(null)" "0000000000"
+    record "$forty" "forty minutes on" "(null)" "0000000000"
+    record "$five" "five minutes on" "(null)" "0000000000"
+} >"$folder/tolvik.dat"
+cp "$folder/tolvik.dat" "$work/suspend.expected.before"
+record "$forty" "forty minutes on" "(null)" "0000000000" >"$work/suspend.expected"
+# The mark of a late record: its time, with its date when it was the day before.
+late_mark() { # "date time"
+    if [ "${1:0:10}" = "$wake_day" ]; then echo "[${1:11:5}] "; else echo "[$1] "; fi
+}
+pid=$(
+    cd "$folder" || exit
+    export LD_PRELOAD=$faketime_library FAKETIME_TIMESTAMP_FILE=$clock FAKETIME_NO_CACHE=1 \
+        FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+    start_planner "$folder"
+)
+pids+=("$pid")
+window=$(window_of "$pid")
+check "suspend: the window is up" wait_until 20 is_viewable "$window"
+check "suspend: nothing due before the sleep" holds_for 2 file_is "$folder/tolvik.dat" "$work/suspend.expected.before"
+kill -STOP "$pid"
+echo "+1200" >"$clock"
+kill -CONT "$pid"
+wait_until 10 file_is "$folder/tolvik.dat" "$work/suspend.expected"
+check "suspend: both records of the slept minutes left the diary" \
+    file_ends_as "$folder/tolvik.dat" "$work/suspend.expected"
+check "suspend: the five-minute record, marked late" \
+    wait_until 10 notified "$(late_mark "$five")five minutes on"
+check "suspend: the ten-minute record, marked late" notified "$(late_mark "$ten")ten minutes on"
+check "suspend: in file order" test "$(notification_id "$(late_mark "$ten")ten minutes on")" -lt \
+    "$(notification_id "$(late_mark "$five")five minutes on")"
+check "suspend: each once" holds_for 3 notifications_about "minutes on" 2
+stop "$pid"
 
 e2e_end
