@@ -404,13 +404,16 @@ void TestReminderWindow::gapRemindedLate_data()
     QTest::addColumn<QDateTime>("start");
     QTest::addColumn<QDateTime>("wake");
     QTest::addColumn<QStringList>("memo");
+    QTest::addColumn<QString>("next"); // the record of the minute after the wake
 
     QTest::newRow("20 minutes") << Feb3(10, 0) << Feb3(10, 20, 10)
                                 << Reminded("[10:05] five") + Reminded("[10:19] nineteen") + Reminded("twenty") +
-                                       Reminded("[10:10] ten");
+                                       Reminded("[10:10] ten")
+                                << "after the wake";
     QTest::newRow("across midnight") << Feb3(23, 50) << At(4, 2, 2004, 0, 10, 5)
                                      << Reminded("[03.02.2004 23:55] late evening") +
-                                            Reminded("[00:05] just after midnight");
+                                            Reminded("[00:05] just after midnight")
+                                     << "after midnight's wake";
 }
 
 // Minutes without a tick (a suspend) are made up for at the next tick, in file
@@ -421,14 +424,16 @@ void TestReminderWindow::gapRemindedLate()
     QFETCH(QDateTime, start);
     QFETCH(QDateTime, wake);
     QFETCH(QStringList, memo);
+    QFETCH(QString, next);
     WindowFixture fixture;
-    const QByteArray untouched = Record("03.02.2004", "09:59", "before the start") +
-                                 Record("03.02.2004", "10:21", "after the wake") +
-                                 Record("03.02.2004", "23:49", "before the evening start") +
-                                 Record("04.02.2004", "00:11", "after midnight's wake");
+    // Records outside the gap of one row or the other.
+    const QByteArray outside = Record("03.02.2004", "09:59", "before the start") +
+                               Record("03.02.2004", "10:21", "after the wake") +
+                               Record("03.02.2004", "23:49", "before the evening start") +
+                               Record("04.02.2004", "00:11", "after midnight's wake");
     fixture.writeFile(QStringLiteral("tolvik.dat"),
                       Record("03.02.2004", "10:05", "five") + Record("03.02.2004", "10:19", "nineteen") +
-                          Record("03.02.2004", "10:20", "twenty") + Record("03.02.2004", "10:10", "ten") + untouched +
+                          Record("03.02.2004", "10:20", "twenty") + Record("03.02.2004", "10:10", "ten") + outside +
                           Record("03.02.2004", "23:55", "late evening") +
                           Record("04.02.2004", "00:05", "just after midnight"));
     fixture.fakes.clock.setNow(start);
@@ -448,10 +453,9 @@ void TestReminderWindow::gapRemindedLate()
     form.Timer1Timer();
     fixture.fakes.clock.setNow(wake.addSecs(60));
     form.Timer1Timer();
-    const QStringList after = MemoLines(form);
-    QCOMPARE(after.mid(0, memo.size()), memo);
-    QVERIFY(!after.mid(memo.size()).join(QLatin1Char('\n')).contains(QStringLiteral("five")));
+    QCOMPARE(MemoLines(form), memo + Reminded(next));
     QVERIFY(fixture.readFile(QStringLiteral("tolvik.dat")).contains("before the start"));
+    QVERIFY(fixture.readFile(QStringLiteral("tolvik.dat")).contains("before the evening start"));
 }
 
 // A clock set back an hour checks no minute a second time: a record put back
