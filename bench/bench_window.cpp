@@ -1,6 +1,7 @@
 // A whole refresh of the Records page as the user sees it: the diary file of
 // 100,000 records read from disk, filtered, and handed to the list's model.
-// Also reports the resident memory of the window holding that diary.
+// Also reports the resident memory of the window holding that diary, and the
+// cost of one reminder tick over it.
 #include <random>
 
 #include <benchmark/benchmark.h>
@@ -93,6 +94,34 @@ void BM_ListUpdate(benchmark::State &state)
     state.counters["window_rss_kb"] = double(ResidentKilobytes() - before);
 }
 BENCHMARK(BM_ListUpdate)->ArgName("filter")->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// One tick of the reminder check in the window holding the diary: the clock
+// and today labels, the due test of every record, nothing due. The clock
+// stands still, so every tick checks the same minute again, as the ticks
+// within a minute do.
+void BM_Timer1Tick(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    QFile diary(folder.filePath(diary::DiaryFileName));
+    if (!diary.open(QIODevice::WriteOnly))
+        state.SkipWithError("cannot write the diary");
+    diary.write(DiaryBytes());
+    diary.close();
+
+    FixedClock clock;
+    NoAutostart autostart;
+    Owner owner;
+    SilentBox box;
+    TForm1 form(folder.path(), WindowSeams{&clock, &autostart, &owner, &box});
+    form.Timer1Timer(); // records of the clock's minute, if any, leave the diary here
+    const std::size_t records = form.UnvisibleList.size();
+    for (auto _ : state)
+        form.Timer1Timer();
+    if (form.UnvisibleList.size() != records)
+        state.SkipWithError("a tick reminded a record");
+    state.counters["records"] = double(records);
+}
+BENCHMARK(BM_Timer1Tick)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

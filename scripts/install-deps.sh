@@ -19,6 +19,8 @@ packages=(
     # the reminder's real services in the tests: a sound server with a null sink,
     # private D-Bus buses with mock logind and notification daemons
     qt6-multimedia-dev pulseaudio pulseaudio-utils dbus dbus-daemon python3-dbusmock gstreamer1.0-plugins-base
+    # a running planner's wall clock moved on, as after a suspend
+    libfaketime
     # benchmarks and fuzzing
     libbenchmark-dev clang libclang-rt-14-dev
 )

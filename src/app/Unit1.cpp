@@ -92,8 +92,9 @@ void TForm1::ShowError(const QString &text)
 {
     // Before the window is up a box would come up alone at the corner of the
     // screen, and its modal loop would run events into a window still being
-    // built: it waits until the window shows (showEvent).
-    if (!m_built) {
+    // built: it waits until the window shows (showEvent). One raised while the
+    // reminder check walks the diary waits for the walk's end.
+    if (!m_built || m_holdBoxes) {
         m_pendingErrors << text;
         return;
     }

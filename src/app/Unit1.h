@@ -423,6 +423,8 @@ private:
     QStringList m_reportedBadDates;
     QStringList m_pendingErrors;
     bool m_built = false;
+    // Set while the reminder check walks the diary: boxes wait for its end.
+    bool m_holdBoxes = false;
     // The last read of the diary failed: nothing may write it until a read
     // succeeds again.
     bool m_diaryReadFailed = false;

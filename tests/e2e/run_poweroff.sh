@@ -8,11 +8,15 @@
 # Usage: run_poweroff.sh --self-check
 #   sets up the bus and the mock, asks the mock to power off through the
 #   private address and checks that the mock's call log shows it.
-# The planner-driven check (a record with the power-off switch falls due and
-# PowerOff arrives about five seconds later, then the process ends) comes
-# with the reminder's window wiring; until then this script is not part of
-# CTest.
+# Usage: run_poweroff.sh path/to/tolvik
+#   the self-check, then the planner on its own X server (Xvfb) with a record
+#   of the current minute with the power-off switch: PowerOff arrives about
+#   five seconds after the reminder, once, and the program ends by itself.
 set -uo pipefail
+
+# The X server and the waits of the other end-to-end scripts.
+# shellcheck source=tests/e2e/lib.sh
+. "$(dirname "$0")/lib.sh"
 
 python=/usr/bin/python3
 work=$(mktemp -d /tmp/tolvik-poweroff.XXXXXX)
@@ -160,11 +164,76 @@ self_check() {
     check "the mock logs one non-interactive PowerOff" expect_one_poweroff 5
 }
 
+# The time in tenths of a second.
+now_tenths() { echo $(($(now_ms) / 100)); }
+
+planner_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# A minute that a planner started now meets at its first tick: the current
+# one, once at least 20 seconds of it are left.
+minute_with_room() { [ "$((10#$(date +%S)))" -lt 40 ]; }
+
+planner_check() { # path to the planner
+    require_private_bus
+    on_mock 'manager.ClearCalls(dbus_interface="org.freedesktop.DBus.Mock")'
+    start_x_server || {
+        echo "X did not start:"
+        cat "$work/xvfb.log"
+        exit 1
+    }
+    local folder="$work/planner" when pid reminded arrived status
+    mkdir -p "$folder/home"
+    cp "$1" "$folder/tolvik"
+    printf '00110' >"$folder/tolvik.ini"
+    wait_until 30 minute_with_room
+    when=$(date +'%d.%m.%Y %H:%M')
+    printf '%s\r\npower off test\r\n(null)\r\n0010000000\r\n' "$when" >"$folder/tolvik.dat"
+    # No session bus: the notification goes nowhere, and never to the machine's.
+    (cd "$folder" && DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" HOME="$folder/home" \
+        XDG_CONFIG_HOME="$folder/home/.config" QT_QPA_PLATFORM=xcb exec ./tolvik) >"$folder/planner.log" 2>&1 &
+    pid=$!
+    pids+=("$pid")
+
+    # The reminder: the record leaves the diary.
+    if ! wait_until 20 test ! -s "$folder/tolvik.dat"; then
+        check "the record with the power-off switch is reminded" false
+        cat "$folder/planner.log"
+        return
+    fi
+    reminded=$(now_tenths)
+    check "no PowerOff at the reminder" test -z "$(poweroff_calls)"
+    until [ -n "$(poweroff_calls)" ] || [ $(($(now_tenths) - reminded)) -gt 150 ]; do sleep 0.1; done
+    arrived=$(now_tenths)
+    check "PowerOff arrives" test -n "$(poweroff_calls)"
+    echo "PowerOff $(((arrived - reminded) / 10)).$(((arrived - reminded) % 10)) s after the reminder"
+    check "about five seconds after the reminder" test $((arrived - reminded)) -ge 45 -a $((arrived - reminded)) -le 70
+    check "the program ends" wait_until 10 planner_ended "$pid"
+    wait "$pid"
+    status=$?
+    check "the program ends normally" test "$status" -eq 0
+    check "exactly one non-interactive PowerOff" test "$(poweroff_calls)" = "PowerOff False"
+    if grep -q -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$folder/planner.log"; then
+        check "no sanitizer report" false
+        cat "$folder/planner.log"
+    fi
+}
+
 case "${1:-}" in
 --self-check) self_check ;;
-*)
-    echo "usage: $0 --self-check"
+"" | -*)
+    echo "usage: $0 --self-check | $0 path/to/tolvik"
     exit 2
+    ;;
+*)
+    binary=$(readlink -f "$1")
+    for tool in Xvfb xprop; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "missing $tool: install the test packages (scripts/install-deps.sh)"
+            exit 1
+        fi
+    done
+    self_check
+    planner_check "$binary"
     ;;
 esac
 

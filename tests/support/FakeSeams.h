@@ -61,12 +61,16 @@ public:
     Answer question(QWidget *, const QString &title, const QString &text) override
     {
         questions << title + QLatin1Char('|') + text;
+        if (onQuestion)
+            onQuestion();
         return nextAnswer;
     }
     void error(QWidget *parent, const QString &title, const QString &text) override
     {
         errors << title + QLatin1Char('|') + text;
         parentShown << (parent && parent->isVisible());
+        if (onError)
+            onError();
     }
     void setNextAnswer(Answer answer) { nextAnswer = answer; }
 
@@ -74,6 +78,10 @@ public:
     QStringList questions;
     QStringList errors;
     QList<bool> parentShown; // for each error: whether its window was on screen
+    // Run while a box is "open", before it is answered: a real box runs the
+    // event loop there, so timers fire inside it.
+    std::function<void()> onQuestion;
+    std::function<void()> onError;
 };
 
 // Every path handed to the launcher, in order; nothing is started.
