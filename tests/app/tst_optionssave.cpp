@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "../support/FileSizeLimit.h"
 #include "../support/UnreadableFiles.h"
 #include "Palette.h"
 #include "WindowFixture.h"
@@ -150,11 +151,13 @@ void TestOptionsSave::failedOptionsFileChangesNothing_data()
 {
     QTest::addColumn<InPlace>("atStart"); // what stands at tolvik.ini when the window starts
     QTest::addColumn<bool>("folderBeforeSave");
-    QTest::newRow("read at start, a folder in its place at the save") << InPlace::Nothing << true;
-    QTest::newRow("a folder at start") << InPlace::Folder << false;
-    QTest::newRow("a named pipe at start") << InPlace::Fifo << false;
-    QTest::newRow("a link to nothing at start") << InPlace::BrokenLink << false;
-    QTest::newRow("a file too big for options at start") << InPlace::OverLimit << false;
+    QTest::addColumn<bool>("noRoom"); // the file size limit lets no options line be written
+    QTest::newRow("read at start, a folder in its place at the save") << InPlace::Nothing << true << false;
+    QTest::newRow("read at start, no room for the line") << InPlace::Nothing << false << true;
+    QTest::newRow("a folder at start") << InPlace::Folder << false << false;
+    QTest::newRow("a named pipe at start") << InPlace::Fifo << false << false;
+    QTest::newRow("a link to nothing at start") << InPlace::BrokenLink << false << false;
+    QTest::newRow("a file too big for options at start") << InPlace::OverLimit << false << false;
 }
 
 // A save that cannot write tolvik.ini, or may not because its read failed:
@@ -164,9 +167,12 @@ void TestOptionsSave::failedOptionsFileChangesNothing()
 {
     QFETCH(InPlace, atStart);
     QFETCH(bool, folderBeforeSave);
+    QFETCH(bool, noRoom);
     WindowFixture fixture;
     const QString ini = fixture.path(QStringLiteral("tolvik.ini"));
     QVERIFY(PutInPlace(ini, atStart, settings::OptionsFileLimit));
+    if (noRoom)
+        fixture.writeFile(QStringLiteral("tolvik.ini"), "00000");
     TForm1 &form = fixture.start();
     if (folderBeforeSave)
         QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("tolvik.ini")));
@@ -175,7 +181,11 @@ void TestOptionsSave::failedOptionsFileChangesNothing()
 
     form.LMDCheckBox4->click();
     form.LMDCheckBox6->click();
-    form.RzBmpButton2->click();
+    {
+        ScopedFileSizeLimit limit(noRoom ? 3 : RLIM_INFINITY);
+        QVERIFY(limit.ok());
+        form.RzBmpButton2->click();
+    }
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
     QVERIFY2(fixture.fakes.messageBox.errors.first().contains(ini),
              qPrintable(fixture.fakes.messageBox.errors.first()));
