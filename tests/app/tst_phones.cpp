@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -34,6 +35,7 @@ private slots:
     void phoneFieldsTakeDigitsAndBlanks();
     void addStoresBlanksAndUnfilledPlaces();
     void headerSwitch();
+    void firstThreeColumnsKeepTheirWidths();
     void failedWriteShowsTheFile();
     void failedWriteShowsTheStoredBook_data();
     void failedWriteShowsTheStoredBook();
@@ -394,6 +396,33 @@ void TestPhones::headerSwitch()
     form.N7->trigger();
     QVERIFY(!form.RzListView2->headerShown());
     QVERIFY(!form.N7->isChecked());
+}
+
+// The user cannot drag the name, phones or address column wider or narrower.
+void TestPhones::firstThreeColumnsKeepTheirWidths()
+{
+    WindowFixture fixture;
+    fixture.writeFile(QStringLiteral("phones.dat"), Entry("a"));
+    TForm1 &form = fixture.startShown();
+    form.PageControl1->setCurrentIndex(5);
+    form.RzBmpButton7->click();
+    form.N7->trigger(); // the headers shown, so their borders can be taken
+    QHeaderView *header = form.RzListView2->horizontalHeader();
+    QTRY_VERIFY(header->isVisible());
+    const QList<int> widths{200, 210, 300, 10};
+    for (int column = 0; column < 4; ++column)
+        QCOMPARE(header->sectionSize(column), widths[column]);
+    for (int column = 0; column < 3; ++column) {
+        QCOMPARE(header->sectionResizeMode(column), QHeaderView::Fixed);
+        form.RzListView2->scrollTo(form.RzListView2->model()->index(0, column));
+        const int border = header->sectionViewportPosition(column) + header->sectionSize(column) - 1;
+        QVERIFY2(border > 0 && border < header->viewport()->width(), qPrintable(QString::number(border)));
+        const QPoint grip(border, header->height() / 2);
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, grip);
+        QTest::mouseMove(header->viewport(), grip - QPoint(60, 0));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, grip - QPoint(60, 0));
+        QCOMPARE(header->sectionSize(column), widths[column]);
+    }
 }
 
 void TestPhones::failedWriteShowsTheFile()
