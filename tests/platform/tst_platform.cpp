@@ -53,6 +53,7 @@ void AddHostileFolderRows(bool withPercent)
     QTest::newRow("backslash") << "back\\slash\\";
     QTest::newRow("single quote and semicolon") << "it's; touch pwned";
     QTest::newRow("Cyrillic") << "Толвик";
+    QTest::newRow("newline and tab") << "two\nlines\tand a tab";
     if (withPercent) {
         QTest::newRow("percent") << "100% %f %u";
         QTest::newRow("every special at once") << "a \"$`\\% b";
