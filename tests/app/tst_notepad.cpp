@@ -112,6 +112,10 @@ void TestNotepad::unloadedNoteIsNeverSavedOver()
     TForm1 &form = fixture.start();
     form.ShowPendingErrors();
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
+    // The box names the file and says it is too big to be loaded.
+    QVERIFY(fixture.fakes.messageBox.errors.first().contains(fixture.path(QStringLiteral("note.txt"))));
+    QVERIFY2(fixture.fakes.messageBox.errors.first().endsWith(QStringLiteral("The file is larger than 16 MB")),
+             qPrintable(fixture.fakes.messageBox.errors.first()));
     QVERIFY(form.Memo4->isReadOnly());
     QVERIFY(form.Memo4->toPlainText().isEmpty());
     form.RzBmpButton3->click();
