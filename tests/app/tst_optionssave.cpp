@@ -27,6 +27,7 @@ private slots:
     void failedOptionsFileChangesNothing();
     void sessionEntryOnDisk_data();
     void sessionEntryOnDisk();
+    void blockedSessionEntrySaysWhere();
 };
 
 namespace {
@@ -258,6 +259,35 @@ void TestOptionsSave::sessionEntryOnDisk()
     if (!iniInTheWay)
         QCOMPARE(fixture.readFile(QStringLiteral("tolvik.ini")).size(), 5);
     QCOMPARE(form.RzBmpButton2->isEnabled(), errors > 0);
+}
+
+// A file where the autostart folder should be: the options line is saved,
+// the box says the entry failed and where, and the button stays enabled.
+void TestOptionsSave::blockedSessionEntrySaysWhere()
+{
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", oldConfig); });
+    QFile blocker(config.filePath(QStringLiteral("autostart")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly) && blocker.write("x") == 1);
+    blocker.close();
+
+    platform::XdgAutostart autostart(QStringLiteral("/usr/bin/tolvik"));
+    WindowFixture fixture;
+    WindowSeams seams = fixture.fakes.seams();
+    seams.startWithSession = &autostart;
+    TForm1 &form = fixture.startWith(seams);
+    form.LMDCheckBox4->click();
+    form.RzBmpButton2->click();
+    QCOMPARE(fixture.readFile(QStringLiteral("tolvik.ini")), QByteArray("10110"));
+    QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
+    const QString box = fixture.fakes.messageBox.errors.first();
+    QVERIFY2(box.contains(QStringLiteral("|Failed to set data for 'Tolvik': \"") + blocker.fileName() + u'"'),
+             qPrintable(box));
+    QVERIFY(QFileInfo(blocker.fileName()).isFile());
+    QVERIFY(form.RzBmpButton2->isEnabled());
 }
 
 QTEST_MAIN(TestOptionsSave)

@@ -152,12 +152,16 @@ void TstPlatform::blockedEntryGivesReason_data()
 {
     QTest::addColumn<QString>("fileInTheWay");
     QTest::addColumn<QString>("folderInTheWay");
+    QTest::addColumn<QString>("named"); // what the reason names
 
     QTest::newRow("config home is a file") << "config"
-                                           << "";
+                                           << ""
+                                           << "config/autostart";
     QTest::newRow("autostart folder is a file") << "config/autostart"
-                                                << "";
+                                                << ""
+                                                << "config/autostart";
     QTest::newRow("entry is a folder") << ""
+                                       << "config/autostart/Tolvik.desktop"
                                        << "config/autostart/Tolvik.desktop";
 }
 
@@ -165,6 +169,7 @@ void TstPlatform::blockedEntryGivesReason()
 {
     QFETCH(QString, fileInTheWay);
     QFETCH(QString, folderInTheWay);
+    QFETCH(QString, named);
     QDir root(m_dir->path());
     if (!fileInTheWay.isEmpty()) {
         QVERIFY(root.mkpath(QFileInfo(fileInTheWay).path()));
@@ -175,10 +180,17 @@ void TstPlatform::blockedEntryGivesReason()
 
     platform::XdgAutostart autostart(ExecutablePath);
     const QString reason = autostart.setEnabled(true);
-    QVERIFY2(!reason.isEmpty(), "switching on must report why it failed");
+    QVERIFY2(reason.startsWith(u'"' + root.filePath(named) + QStringLiteral("\": ")), qPrintable(reason));
+    QVERIFY2(reason.size() > root.filePath(named).size() + 4, "the reason says what went wrong");
     QVERIFY(!autostart.isEnabled());
     if (!fileInTheWay.isEmpty())
         QCOMPARE(ReadAll(m_dir->filePath(fileInTheWay)), QByteArray("x"));
+    // Switching off cannot remove a folder standing at the entry's name, and says so.
+    if (!folderInTheWay.isEmpty()) {
+        const QString off = autostart.setEnabled(false);
+        QVERIFY2(off.startsWith(u'"' + root.filePath(named) + QStringLiteral("\": ")), qPrintable(off));
+        QVERIFY(QFileInfo(root.filePath(folderInTheWay)).isDir());
+    }
 }
 
 void TstPlatform::entryValidates_data()
