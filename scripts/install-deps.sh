@@ -14,8 +14,9 @@ packages=(
     fonts-urw-base35 fonts-dejavu-core
     # the end-to-end tests: a real X server, a window manager, tools to look
     xvfb xauth openbox xdotool x11-utils
-    # a second keyboard layout for typing Cyrillic into the window
-    x11-xkb-utils
+    # a second keyboard layout for typing Cyrillic into the window, and a look
+    # at its pixels
+    x11-xkb-utils imagemagick
     # the start-with-session entry checked as the desktop reads it: Debian's
     # validator, and GLib's "gio launch" starting it
     desktop-file-utils libglib2.0-bin

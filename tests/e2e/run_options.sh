@@ -10,7 +10,7 @@ set -uo pipefail
 
 # shellcheck source=tests/e2e/lib.sh
 . "$(dirname "$0")/lib.sh"
-require_tools desktop-file-validate setxkbmap cmp
+require_tools desktop-file-validate setxkbmap cmp import
 e2e_begin "$1"
 # A Russian layout beside the US one: xdotool then types Cyrillic from the
 # keyboard map, where a key it maps for the moment can lose characters.
@@ -29,6 +29,7 @@ box1=(45 131) box2=(45 179) box3=(45 203) box4=(45 227) box6=(45 251)
 russian=(47 73)
 options_save=(448 331)
 memo=(250 200) notepad_save=(60 52)
+panel_corner=(19 97) # RzPanel1's frame, blue or black
 phones_read=(60 55) phone_name=(170 288) phone_home=(300 288) phone_add=(448 344)
 
 window=""
@@ -65,6 +66,10 @@ holds() { # path, printf format, arguments...
     # shellcheck disable=SC2059
     [ -f "$path" ] && cmp -s "$path" <(printf "$@")
 }
+# True when the window's pixel at x,y has the colour, as #RRGGBB.
+pixel_is() { # x, y, colour
+    import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -qi "$3"
+}
 size_is() { [ -f "$1" ] && [ "$(stat -c %s "$1")" = "$2" ]; } # path, bytes
 not_present() { [ ! -e "$1" ]; }
 focus() { xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true; }
@@ -91,6 +96,7 @@ check "kept on top at the first start" wait_until 20 is_on_top "$window"
 # 2. The Options page: shown at start, single click, not on top, Russian,
 #    black frames, start with the session; then the save button.
 show_tab $options_tab en
+check "blue frames at the first start" wait_until 20 pixel_is "${panel_corner[@]}" '#0080C0'
 shot options-en
 click "${box1[@]}"
 click "${box2[@]}"
@@ -118,7 +124,7 @@ shot options-ru-saved
 stop "$pid"
 
 # 3. The next start obeys the saved options: the window shows, in Russian,
-#    as an ordinary window; the page shows what was saved.
+#    as an ordinary window, with black frames.
 pid=$(start_planner "$folder")
 pids+=("$pid")
 window=$(window_of "$pid")
@@ -129,6 +135,7 @@ check "next start: an ordinary window, not on top" is_not_on_top "$window"
 check "the start leaves tolvik.ini as it was" holds "$folder/tolvik.ini" '01001'
 find_window "$pid"
 show_tab $options_tab ru
+check "next start: black frames" wait_until 20 pixel_is "${panel_corner[@]}" '#000000'
 shot options-ru-black
 
 # 4. The Notepad page: a note typed and saved by the button.
