@@ -444,31 +444,42 @@ void TestPhones::failedWriteShowsTheFile()
 void TestPhones::failedWriteShowsTheStoredBook_data()
 {
     QTest::addColumn<bool>("sortFirst");
-    QTest::addColumn<QStringList>("shown"); // the names after the failed add
-    QTest::newRow("add") << false << QStringList{"b", "a"};
-    QTest::newRow("add after a sort: the file's order again") << true << QStringList{"b", "a"};
+    QTest::addColumn<bool>("deleteFirstRow"); // a delete instead of an add
+    QTest::addColumn<QStringList>("shown");   // the names after the failed write
+    QTest::newRow("add") << false << false << QStringList{"b", "a"};
+    QTest::newRow("add after a sort: the file's order again") << true << false << QStringList{"b", "a"};
+    QTest::newRow("delete: the entry is back") << false << true << QStringList{"b", "a"};
+    QTest::newRow("delete after a sort: the file's order again") << true << true << QStringList{"b", "a"};
 }
 
 // A write that fails on a folder that still holds the book: an error box
 // names the file, the file keeps every byte, and the list shows what the
-// file holds, never the entry that was not stored.
+// file holds: never an entry that was not stored, nor without one that is.
 void TestPhones::failedWriteShowsTheStoredBook()
 {
     QFETCH(bool, sortFirst);
+    QFETCH(bool, deleteFirstRow);
     QFETCH(QStringList, shown);
     WindowFixture fixture;
     const QByteArray book = Entry("b") + Entry("a");
     fixture.writeFile(QStringLiteral("phones.dat"), book);
+    fixture.fakes.messageBox.setNextAnswer(MessageBox::Yes);
     TForm1 &form = fixture.start();
     form.RzBmpButton7->click();
     if (sortFirst)
         form.N8->trigger();
     form.RzEdit3->setText(QStringLiteral("not stored"));
     {
-        // Room for the book as it is, not for one entry more.
-        ScopedFileSizeLimit limit(rlim_t(book.size()) + 10);
+        // Room for a book of one entry, not for one of two: every rewrite fails.
+        ScopedFileSizeLimit limit(rlim_t(Entry("a").size()) - 1);
         QVERIFY(limit.ok());
-        form.RzBmpButton8->click();
+        if (deleteFirstRow) {
+            form.RzListView2->selectRow(0);
+            form.N11->trigger();
+            QCOMPARE(fixture.fakes.messageBox.questions.size(), 1);
+        } else {
+            form.RzBmpButton8->click();
+        }
     }
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
     QVERIFY(fixture.fakes.messageBox.errors.first().contains(fixture.path(QStringLiteral("phones.dat"))));
