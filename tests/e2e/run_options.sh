@@ -12,12 +12,12 @@ set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 require_tools desktop-file-validate setxkbmap cmp import
 e2e_begin "$1"
-# A Russian layout beside the US one: xdotool then types Cyrillic from the
-# keyboard map, where a key it maps for the moment can lose characters.
+# A Russian layout beside the US one: xdotool then finds Cyrillic in the
+# keyboard map; a key it would map for the moment loses characters.
 setxkbmap -layout us,ru
 
-# Where the controls are, in window coordinates. The window is frameless; the
-# page control sits at 5,21 and a page's controls at 6,37 plus their place on
+# Where the controls are, in the window's own coordinates (the window
+# manager's frame not counted): the page control sits at 5,21 and a page's controls at 6,37 plus their place on
 # the page; the options' check boxes lie on RzPanel1 at 13,60 of its page.
 # The tabs' width follows their captions, so each language has its own.
 # shellcheck disable=SC2034 # read through show_tab's name reference
