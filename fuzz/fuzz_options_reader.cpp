@@ -6,8 +6,8 @@
 //     again, every position holding a character its controls know comes back
 //     unchanged, every other position takes the layout's character, and the
 //     result is five characters of the program's own;
-//  3. that saved line reads back to itself and to the same page (with Russian
-//     selected where no language was).
+//  3. that saved line reads back to itself, and means what the first line
+//     meant at every position it set (Russian where no language was).
 // The reader must also never crash.
 #include <cstddef>
 #include <cstdint>
@@ -57,24 +57,29 @@ struct Position {
 };
 const Position Positions[5] = {{u"012", u'1'}, {u"01", u'0'}, {u"01", u'1'}, {u"01", u'0'}, {u"01", u'0'}};
 
-void CheckSaveKeepsWhatThePageKnows(const QString &options)
+void CheckSaveKeepsWhatThePageKnows(const QString &line)
 {
-    const settings::OptionsState page = settings::OptionsStateFromString(options);
-    const QString saved = settings::FormatOptionString(page);
+    const settings::Options options = settings::DecodeOptions(line);
+    const QString saved = settings::FormatOptionString(options);
     Check(saved.size() == 5, "a save writes other than five characters");
     for (int p = 0; p < 5; ++p) {
         const QString known = QString::fromUtf16(Positions[p].known);
         Check(known.contains(saved[p]), "a save wrote a character the page does not know");
-        const QChar read = options[p];
+        const QChar read = line[p];
         Check(saved[p] == (known.contains(read) ? read : Positions[p].layout),
               "a position the page knows changed, or an unknown one did not take the layout's");
     }
     Check(settings::ParseOptionString(codec::ToAnsi(saved)) == saved, "a saved line does not read back");
-    // A page without a language selected saves Russian, which the next start selects.
-    settings::OptionsState next = page;
-    if (next.languageButton < 0)
-        next.languageButton = 0;
-    Check(settings::OptionsStateFromString(saved) == next, "a saved line gives another page at the next start");
+    // The saved line sets every position: those the line set mean the same,
+    // the others what the layout's page shows.
+    const settings::Options next = settings::DecodeOptions(saved);
+    const settings::Options &layout = settings::LayoutPageOptions;
+    Check(next.startMode == options.startMode.value_or(*layout.startMode), "start mode changed by a save");
+    Check(next.restoreOnSingleClick == options.restoreOnSingleClick.value_or(*layout.restoreOnSingleClick),
+          "tray click changed by a save");
+    Check(next.stayOnTop == options.stayOnTop.value_or(*layout.stayOnTop), "stay on top changed by a save");
+    Check(next.language == options.language.value_or(*layout.language), "language changed by a save");
+    Check(next.blackBorders == options.blackBorders.value_or(*layout.blackBorders), "borders changed by a save");
 }
 
 } // namespace

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     # the build (pkg-config: Qt's CMake files look up xkbcommon with it)
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config ccache
     # Qt: the headers and tools, the offscreen and xcb platforms the tests run on
     qt6-base-dev qt6-qpa-plugins
     # Qt's own texts (the Yes and No of question boxes) in the desktop's language
@@ -15,7 +15,15 @@ packages=(
     # the window's fonts: Nimbus Sans stands in for MS Sans Serif, DejaVu for the rest
     fonts-urw-base35 fonts-dejavu-core
     # the end-to-end tests: a real X server, a window manager, tools to look
-    xvfb xauth openbox xdotool x11-utils trayer imagemagick
+    xvfb xauth openbox xdotool x11-utils
+    # a real XEmbed tray for the window to go to
+    trayer
+    # a second keyboard layout for typing Cyrillic into the window, and a look
+    # at its pixels
+    x11-xkb-utils imagemagick
+    # the start-with-session entry checked as the desktop reads it: Debian's
+    # validator, and GLib's "gio launch" starting it
+    desktop-file-utils libglib2.0-bin
     # the reminder's real services in the tests: a sound server with a null sink,
     # private D-Bus buses with mock logind and notification daemons
     qt6-multimedia-dev pulseaudio pulseaudio-utils dbus dbus-daemon python3-dbusmock gstreamer1.0-plugins-base

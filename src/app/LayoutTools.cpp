@@ -1,13 +1,17 @@
 #include "LayoutTools.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QValidator>
 
 #include "Palette.h"
+#include "phonebook/PhoneFields.h"
 #include "widgets/BitmapButton.h"
 #include "widgets/FlatControls.h"
 #include "widgets/GlyphCheckBox.h"
@@ -63,11 +67,61 @@ FlatSpinEdit *MakeSpinEdit(QWidget *parent, const char *name, int maximum, int l
     return spin;
 }
 
+namespace {
+
+// Keeps a phone field to what its mask allows: every place an ASCII digit, a
+// blank or '_' (unfilled), every other character of the mask where it stands.
+// Qt's own mask characters take any Unicode digit ('٣', '²', '½'), which the
+// Windows-1251 phone book cannot hold, and none of them takes a blank.
+class PhoneFieldValidator final : public QValidator {
+public:
+    PhoneFieldValidator(QString mask, QObject *parent) : QValidator(parent), m_mask(std::move(mask)) {}
+
+    State validate(QString &text, int &) const override
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (i >= m_mask.size())
+                return Invalid;
+            if (m_mask.at(i) == phonebook::MaskPlace) {
+                if (!phonebook::FitsMaskPlace(c) && c != phonebook::UnfilledPlace)
+                    return Invalid;
+            } else if (c != m_mask.at(i)) {
+                return Invalid;
+            }
+        }
+        return Acceptable;
+    }
+
+private:
+    QString m_mask;
+};
+
+// The Qt input mask for a phone mask: a place takes any character (the
+// validator narrows it), every other character is fixed, '_' shows an
+// unfilled place.
+QString QtInputMask(const QString &mask)
+{
+    QString qtMask;
+    for (const QChar c : mask) {
+        if (c == phonebook::MaskPlace) {
+            qtMask += u'x';
+        } else {
+            qtMask += u'\\';
+            qtMask += c;
+        }
+    }
+    return qtMask + u';' + phonebook::UnfilledPlace;
+}
+
+} // namespace
+
 QLineEdit *MakeMaskEdit(QWidget *parent, const char *name, const QString &mask, int left, int top, int width,
                         bool loweredBevel)
 {
     auto *edit = Place(new QLineEdit(parent), name, left, top, width, 22);
-    edit->setInputMask(mask);
+    edit->setInputMask(QtInputMask(mask));
+    edit->setValidator(new PhoneFieldValidator(mask, edit));
     if (loweredBevel) {
         edit->setStyleSheet(QStringLiteral("QLineEdit { border-style: solid; border-width: 1px;"
                                            " border-color: %1 %2 %2 %1;"

@@ -44,7 +44,8 @@ GlyphCheckBox *MakeCheckBox(QWidget *parent, const char *name, const QString &ca
 FlatSpinEdit *MakeSpinEdit(QWidget *parent, const char *name, int maximum, int left, int top, int width, int height);
 
 // The phone fields: flat, filled with the window colour of text fields; the
-// last one has a lowered bevel.
+// last one has a lowered bevel. `mask` is the phone book's own ("88-88-88"):
+// each '8' a place for a digit or a blank, shown '_' while unfilled.
 QLineEdit *MakeMaskEdit(QWidget *parent, const char *name, const QString &mask, int left, int top, int width,
                         bool loweredBevel);
 

@@ -8,10 +8,10 @@
 
 i18n::Language StartLanguage(const QString &folder)
 {
-    const QString options = folder.isEmpty()
-                                ? settings::DefaultOptionString
-                                : settings::ReadOptionString(QDir(folder).filePath(settings::OptionsFileName)).options;
-    return settings::OptionAt(options, 4) == u'1' ? i18n::English : i18n::Russian;
+    const settings::Options options =
+        folder.isEmpty() ? settings::DecodeOptions(settings::DefaultOptionString)
+                         : settings::ReadOptions(QDir(folder).filePath(settings::OptionsFileName)).options;
+    return options.language == i18n::English ? i18n::English : i18n::Russian;
 }
 
 void ShowReadOnlyFolderNotice(TForm1 &form, MessageBox &box, const QString &folder)

@@ -71,8 +71,10 @@ void TForm1::Init()
     const QDate today = m_seams.clock->now().date();
     RzDateTimePicker4->setDateSilently(today);
 
-    OptionString = settings::ReadOptionString(DataPath(settings::OptionsFileName)).options;
-    m_startOptions = settings::DecodeOptions(OptionString);
+    const settings::OptionsReadResult options = settings::ReadOptions(DataPath(settings::OptionsFileName));
+    OptionString = options.line;
+    m_startOptions = options.options;
+    m_optionsReadFailed = options.status == codec::ReadStatus::Failed;
     ApplyStartOptions(m_startOptions);
     LMDCheckBox4->setChecked(m_seams.startWithSession->isEnabled());
     ApplyBorderOption(m_startOptions);

@@ -13,7 +13,6 @@
 #include "phonebook/PhoneEntry.h"
 #include "reminder/DueCheck.h"
 #include "settings/OptionString.h"
-#include "settings/Options.h"
 
 class QLabel;
 class QTabWidget;
@@ -396,7 +395,8 @@ private:
     void ApplyBlackBorders();
     void ApplyLanguage(i18n::Language language);
     void ApplyText(const i18n::TextEntry &entry, const QString &text);
-    settings::OptionsState OptionsPageState() const;
+    // The options the page's controls stand for, as a save writes them.
+    settings::Options OptionsOnPage() const;
 
     // Unit1Notepad.cpp.
     void LoadNote();
@@ -431,6 +431,8 @@ private:
     // The note could not be loaded: no save may overwrite it.
     bool m_noteLoadFailed = false;
     settings::Options m_startOptions;
+    // The options file could not be read at start: no save may replace it.
+    bool m_optionsReadFailed = false;
     // The phone book: read at least once (an add before would replace the
     // stored book), the read failed (nothing may write it), and the list's
     // sort memory.

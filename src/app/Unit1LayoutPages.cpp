@@ -15,6 +15,7 @@
 #include "Palette.h"
 #include "RecordTableModel.h"
 #include "i18n/Texts.h"
+#include "phonebook/PhoneFields.h"
 #include "platform/Clock.h"
 #include "widgets/AnimationFX.h"
 #include "widgets/AnsiInput.h"
@@ -235,9 +236,9 @@ void TForm1::CreatePhonesPage()
     RzEdit3->setEnabled(false);
     Label20 = MakeLabel(page, "Label20", QStringLiteral("Дом./Раб./Моб. Телефон"), 321, 227, 128, 11);
     Label20->setFont(SmallFont());
-    LMDMaskEdit1 = MakeMaskEdit(page, "LMDMaskEdit1", QStringLiteral("99-99-99;_"), 288, 240, 51, false);
-    LMDMaskEdit3 = MakeMaskEdit(page, "LMDMaskEdit3", QStringLiteral("99-99-99;_"), 339, 240, 51, false);
-    LMDMaskEdit2 = MakeMaskEdit(page, "LMDMaskEdit2", QStringLiteral("9-999-9999-999;_"), 390, 240, 85, true);
+    LMDMaskEdit1 = MakeMaskEdit(page, "LMDMaskEdit1", phonebook::HomeMask, 288, 240, 51, false);
+    LMDMaskEdit3 = MakeMaskEdit(page, "LMDMaskEdit3", phonebook::WorkMask, 339, 240, 51, false);
+    LMDMaskEdit2 = MakeMaskEdit(page, "LMDMaskEdit2", phonebook::MobileMask, 390, 240, 85, true);
     Label13 = MakeLabel(page, "Label13", QStringLiteral("Адрес:"), 18, 275, 47, 13);
     RzEdit4 = Place(new FlatEdit(page), "RzEdit4", 64, 272, 329, 22);
     RzBmpButton8 = MakeButton(page, "RzBmpButton8", 81, QStringLiteral("     добавить"), 402, 297);

@@ -85,24 +85,30 @@ void TForm1::LMDCheckBox6Change()
 
 // The save -------------------------------------------------------------------
 
-settings::OptionsState TForm1::OptionsPageState() const
+settings::Options TForm1::OptionsOnPage() const
 {
-    settings::OptionsState state;
-    state.runToTray = LMDCheckBox1->isChecked();
-    state.onlyIfToday = LMDCheckBox5->isChecked();
-    state.singleClickRestore = LMDCheckBox2->isChecked();
-    state.stayOnTop = LMDCheckBox3->isChecked();
-    state.languageButton = LMDRadioGroup1->itemIndex();
-    state.blackBorders = LMDCheckBox6->isChecked();
-    return state;
+    settings::Options options;
+    options.startMode = settings::StartModeOfPage(LMDCheckBox1->isChecked(), LMDCheckBox5->isChecked());
+    options.restoreOnSingleClick = LMDCheckBox2->isChecked();
+    options.stayOnTop = LMDCheckBox3->isChecked();
+    // No language button selected is saved as Russian.
+    options.language = LMDRadioGroup1->itemIndex() == i18n::English ? i18n::English : i18n::Russian;
+    options.blackBorders = LMDCheckBox6->isChecked();
+    return options;
 }
 
 void TForm1::RzBmpButton2Click()
 {
+    const QString path = DataPath(settings::OptionsFileName);
+    // A file that could not be read at start (a folder, a pipe, a huge file)
+    // is the user's, not an options line: it is never replaced.
+    if (m_optionsReadFailed) {
+        ShowError(i18n::NotChangedAfterFailedReadMessage(UiLanguage, path));
+        return;
+    }
     // The options file is written whole first, so it always holds its five
     // characters whatever the session entry does after it.
-    const QString path = DataPath(settings::OptionsFileName);
-    const codec::FileError error = settings::WriteOptionString(path, OptionsPageState());
+    const codec::FileError error = settings::WriteOptions(path, OptionsOnPage());
     if (error.failed()) {
         ShowError(i18n::WriteFailedMessage(UiLanguage, path, error));
         return;

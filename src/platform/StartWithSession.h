@@ -9,7 +9,8 @@ class StartWithSession {
 public:
     virtual ~StartWithSession() = default;
     virtual bool isEnabled() const = 0;
-    // Returns an empty text on success, else the reason.
+    // Returns an empty text on success, else the reason, naming the file or
+    // folder it is about.
     virtual QString setEnabled(bool enabled) = 0;
 };
 

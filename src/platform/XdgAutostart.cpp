@@ -24,6 +24,12 @@ QString ConfigHome()
     return QDir::homePath() + QStringLiteral("/.config");
 }
 
+// A reason that names what it is about: "<path>": <what went wrong>.
+QString About(const QString &path, const QString &reason)
+{
+    return QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
 // Creates the folder and its parents. std::filesystem gives the system's
 // reason ("Not a directory", ...) where QDir::mkpath gives only false.
 QString MakeFolder(const QString &folder)
@@ -31,7 +37,7 @@ QString MakeFolder(const QString &folder)
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (error)
-        return QString::fromLocal8Bit(error.message());
+        return About(folder, QString::fromLocal8Bit(error.message()));
     return {};
 }
 
@@ -58,12 +64,12 @@ QString XdgAutostart::setEnabled(bool enabled)
             return reason;
         // The seam's reasons are English, like the system's texts around it.
         const codec::FileError error = codec::SaveFileBytes(path, settings::AutostartDesktopEntry(m_executablePath));
-        return error.failed() ? i18n::FileErrorText(i18n::English, error) : QString();
+        return error.failed() ? About(path, i18n::FileErrorText(i18n::English, error)) : QString();
     }
     QFile entry(path);
     if (!entry.exists() || entry.remove())
         return {};
-    return entry.errorString();
+    return About(path, entry.errorString());
 }
 
 } // namespace platform

@@ -17,82 +17,132 @@ QString LastLine(const QString &text)
     return last.closed ? QString() : last.text.toString();
 }
 
+std::optional<bool> Switch(QChar value)
+{
+    if (value == u'0')
+        return false;
+    if (value == u'1')
+        return true;
+    return std::nullopt;
+}
+
+std::optional<StartMode> StartModeOf(QChar value)
+{
+    if (value == u'0')
+        return StartMode::Window;
+    if (value == u'1')
+        return StartMode::Tray;
+    if (value == u'2')
+        return StartMode::TrayUnlessToday;
+    return std::nullopt;
+}
+
+std::optional<i18n::Language> LanguageOf(QChar value)
+{
+    if (value == u'0')
+        return i18n::Russian;
+    if (value == u'1')
+        return i18n::English;
+    return std::nullopt;
+}
+
+QChar Digit(bool on)
+{
+    return on ? u'1' : u'0';
+}
+
+QChar StartModeCharacter(StartMode mode)
+{
+    switch (mode) {
+    case StartMode::Window:
+        return u'0';
+    case StartMode::Tray:
+        return u'1';
+    case StartMode::TrayUnlessToday:
+        return u'2';
+    }
+    return u'1';
+}
+
 } // namespace
 
 QString ParseOptionString(const QByteArray &fileBytes)
 {
-    QString options = LastLine(codec::FromAnsi(fileBytes));
+    QString line = LastLine(codec::FromAnsi(fileBytes));
     // An empty or cut-off line would leave positions unset; the default fills them.
-    for (qsizetype i = options.size(); i < DefaultOptionString.size(); ++i)
-        options += DefaultOptionString.at(i);
-    return options;
+    for (qsizetype i = line.size(); i < DefaultOptionString.size(); ++i)
+        line += DefaultOptionString.at(i);
+    return line;
 }
 
-OptionsReadResult ReadOptionString(const QString &path)
-{
-    codec::FileReadResult file = codec::ReadFileBytes(path, OptionsFileLimit);
-    OptionsReadResult result{file.status, DefaultOptionString, std::move(file.error)};
-    if (file.status == codec::ReadStatus::Read)
-        result.options = ParseOptionString(file.bytes);
-    return result;
-}
-
-QChar OptionAt(const QString &options, int position)
+QChar OptionAt(const QString &line, int position)
 {
     const qsizetype i = position - 1;
     if (i < 0)
         return {};
-    if (i < options.size())
-        return options.at(i);
+    if (i < line.size())
+        return line.at(i);
     if (i < DefaultOptionString.size())
         return DefaultOptionString.at(i);
     return {};
 }
 
-OptionsState OptionsStateFromString(const QString &options)
+Options DecodeOptions(const QString &line)
 {
-    OptionsState state;
-    const QChar start = OptionAt(options, 1);
-    if (start == u'0')
-        state.runToTray = false;
-    else if (start == u'1')
-        state.runToTray = true;
-    else if (start == u'2')
-        state.onlyIfToday = true;
-
-    const auto applySwitch = [&options](int position, bool &box) {
-        const QChar c = OptionAt(options, position);
-        if (c == u'0' || c == u'1')
-            box = c == u'1';
-    };
-    applySwitch(2, state.singleClickRestore);
-    applySwitch(3, state.stayOnTop);
-    const QChar language = OptionAt(options, 4);
-    if (language == u'0' || language == u'1')
-        state.languageButton = language == u'1' ? 1 : 0;
-    applySwitch(5, state.blackBorders);
-    return state;
-}
-
-QString FormatOptionString(const OptionsState &state)
-{
-    const auto digit = [](bool on) { return on ? u'1' : u'0'; };
-    QString options;
-    options.reserve(5);
-    if (state.runToTray && state.onlyIfToday)
-        options += u'2';
-    else
-        options += digit(state.runToTray);
-    options += digit(state.singleClickRestore);
-    options += digit(state.stayOnTop);
-    options += digit(state.languageButton == 1);
-    options += digit(state.blackBorders);
+    Options options;
+    options.startMode = StartModeOf(OptionAt(line, 1));
+    options.restoreOnSingleClick = Switch(OptionAt(line, 2));
+    options.stayOnTop = Switch(OptionAt(line, 3));
+    options.language = LanguageOf(OptionAt(line, 4));
+    options.blackBorders = Switch(OptionAt(line, 5));
     return options;
 }
 
-codec::FileError WriteOptionString(const QString &path, const OptionsState &state)
+OptionsReadResult ReadOptions(const QString &path)
 {
-    return codec::SaveFileBytes(path, codec::ToAnsi(FormatOptionString(state)));
+    codec::FileReadResult file = codec::ReadFileBytes(path, OptionsFileLimit);
+    OptionsReadResult result;
+    result.status = file.status;
+    result.error = std::move(file.error);
+    if (file.status == codec::ReadStatus::Read) {
+        result.line = ParseOptionString(file.bytes);
+        result.options = DecodeOptions(result.line);
+    }
+    return result;
+}
+
+StartMode StartModeOfPage(bool runToTray, bool onlyIfToday)
+{
+    if (!runToTray)
+        return StartMode::Window;
+    return onlyIfToday ? StartMode::TrayUnlessToday : StartMode::Tray;
+}
+
+QString FormatOptionString(const Options &options)
+{
+    const Options &layout = LayoutPageOptions;
+    QString line;
+    line.reserve(5);
+    line += StartModeCharacter(options.startMode.value_or(*layout.startMode));
+    line += Digit(options.restoreOnSingleClick.value_or(*layout.restoreOnSingleClick));
+    line += Digit(options.stayOnTop.value_or(*layout.stayOnTop));
+    line += Digit(options.language.value_or(*layout.language) == i18n::English);
+    line += Digit(options.blackBorders.value_or(*layout.blackBorders));
+    return line;
+}
+
+codec::FileError WriteOptions(const QString &path, const Options &options)
+{
+    return codec::SaveFileBytes(path, codec::ToAnsi(FormatOptionString(options)));
+}
+
+bool StartsInTray(const Options &options, int todayRowCount)
+{
+    if (options.startMode == StartMode::Tray)
+        return true;
+    if (options.startMode == StartMode::TrayUnlessToday)
+        return todayRowCount == 0;
+    return false;
 }
 
 } // namespace settings

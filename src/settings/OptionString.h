@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
 #include <QString>
 
 #include "codec/FileIO.h"
+#include "i18n/Texts.h"
 
-// The options line of tolvik.ini: five characters, one a position, counted from 1.
+// The options line of tolvik.ini and what it means: five characters, one a
+// position, counted from 1.
 //   1 start mode: '0' window shown, '1' in the tray, '2' in the tray unless
 //     the diary has a record for today
 //   2 tray restore: '0' double click, '1' single click
@@ -20,6 +24,31 @@ inline const QString DefaultOptionString = QStringLiteral("10110");
 // The program writes five bytes; a larger file is not an options file.
 inline constexpr qint64 OptionsFileLimit = qint64(1) * 1024 * 1024;
 
+enum class StartMode { Window, Tray, TrayUnlessToday };
+
+// The options a line holds. A position holding a character it does not know
+// is unset: at start the window then keeps the state its layout gives for
+// that position. A save sets every position.
+struct Options {
+    std::optional<StartMode> startMode;
+    std::optional<bool> restoreOnSingleClick;
+    std::optional<bool> stayOnTop;
+    std::optional<i18n::Language> language;
+    std::optional<bool> blackBorders;
+
+    bool operator==(const Options &other) const
+    {
+        return startMode == other.startMode && restoreOnSingleClick == other.restoreOnSingleClick &&
+               stayOnTop == other.stayOnTop && language == other.language && blackBorders == other.blackBorders;
+    }
+    bool operator!=(const Options &other) const { return !(*this == other); }
+};
+
+// The Options page as the layout creates it, as a save writes it: in the
+// tray, double click, on top, no language button selected (saved as Russian),
+// blue frames. A position that the line at start left unset keeps this.
+inline const Options LayoutPageOptions{StartMode::Tray, false, true, i18n::Russian, false};
+
 // The options line held by the file's bytes: its last line (a file written by
 // the program has just one), every character up to the next line feed. A CR
 // before the LF belongs to the line end; any other CR is an ordinary
@@ -28,51 +57,40 @@ inline constexpr qint64 OptionsFileLimit = qint64(1) * 1024 * 1024;
 // missing position; a longer one keeps its extra characters, which nothing reads.
 QString ParseOptionString(const QByteArray &fileBytes);
 
+// The character at a position counted from 1; the default's character when
+// the line is shorter.
+QChar OptionAt(const QString &line, int position);
+
+// What positions 1 to 5 of a line mean; a line shorter than five characters
+// takes the default line's character for every missing position.
+Options DecodeOptions(const QString &line);
+
 struct OptionsReadResult {
     // Missing and Failed both give the default line. Failed also says why,
     // and then nothing may write the file.
     codec::ReadStatus status = codec::ReadStatus::Missing;
-    QString options;
+    QString line = DefaultOptionString;
+    Options options = DecodeOptions(DefaultOptionString);
     codec::FileError error;
 };
 
-// Reads tolvik.ini.
-[[nodiscard]] OptionsReadResult ReadOptionString(const QString &path);
+// Reads tolvik.ini: its line and what the line means.
+[[nodiscard]] OptionsReadResult ReadOptions(const QString &path);
 
-// The character at a position counted from 1; the default's character when
-// the line is shorter.
-QChar OptionAt(const QString &options, int position);
+// The start mode the page's two start boxes stand for: in the tray unless
+// today only when both are checked, since a mark on LMDCheckBox5 counts for
+// nothing while LMDCheckBox1 is unchecked.
+StartMode StartModeOfPage(bool runToTray, bool onlyIfToday);
 
-// The Options page's controls, as far as the options line is concerned. The
-// defaults are the page as the layout creates it.
-struct OptionsState {
-    bool runToTray = true;           // LMDCheckBox1
-    bool onlyIfToday = false;        // LMDCheckBox5's mark, which counts only with runToTray
-    bool singleClickRestore = false; // LMDCheckBox2
-    bool stayOnTop = true;           // LMDCheckBox3
-    int languageButton = -1;         // selected button of LMDRadioGroup1: 0 Russian, 1 English, -1 none
-    bool blackBorders = false;       // LMDCheckBox6
-
-    bool operator==(const OptionsState &other) const
-    {
-        return runToTray == other.runToTray && onlyIfToday == other.onlyIfToday &&
-               singleClickRestore == other.singleClickRestore && stayOnTop == other.stayOnTop &&
-               languageButton == other.languageButton && blackBorders == other.blackBorders;
-    }
-};
-
-// The page after a line was applied to the layout's page at start-up: a
-// position holding a character it does not know leaves its controls as the
-// layout made them. '2' at position 1 marks LMDCheckBox5 and leaves LMDCheckBox1
-// as it is.
-OptionsState OptionsStateFromString(const QString &options);
-
-// The five characters a save writes from the page, every position from the
-// controls' state: position 1 '2' only when both start boxes are checked, and
-// '0' at position 4 unless English is selected.
-QString FormatOptionString(const OptionsState &state);
+// The five characters a save writes, one for each position; an unset
+// position is written as LayoutPageOptions has it.
+QString FormatOptionString(const Options &options);
 
 // Replaces tolvik.ini through QSaveFile with exactly those five bytes.
-[[nodiscard]] codec::FileError WriteOptionString(const QString &path, const OptionsState &state);
+[[nodiscard]] codec::FileError WriteOptions(const QString &path, const Options &options);
+
+// Whether the program starts in the tray: start mode '1' always, '2' only
+// when the today list is empty; otherwise (also unset) the window shows.
+bool StartsInTray(const Options &options, int todayRowCount);
 
 } // namespace settings

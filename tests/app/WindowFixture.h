@@ -37,9 +37,12 @@ struct WindowFixture {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    TForm1 &start()
+    TForm1 &start() { return startWith(fakes.seams()); }
+
+    // Starts the window on seams of the test's choosing, some of them real.
+    TForm1 &startWith(const WindowSeams &seams)
     {
-        form = std::make_unique<TForm1>(folder.path(), fakes.seams());
+        form = std::make_unique<TForm1>(folder.path(), seams);
         return *form;
     }
 

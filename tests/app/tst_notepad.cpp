@@ -2,6 +2,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "../support/FileSizeLimit.h"
 #include "WindowFixture.h"
 #include "widgets/BitmapButton.h"
 
@@ -17,6 +18,8 @@ private slots:
     void doubleClickSavesAndShowsRecords();
     void unloadedNoteIsNeverSavedOver();
     void failedSaveKeepsTextAndButton();
+    void failedSaveKeepsTheOldNote_data();
+    void failedSaveKeepsTheOldNote();
 };
 
 void TestNotepad::noteLoad_data()
@@ -41,6 +44,8 @@ void TestNotepad::noteLoad()
     WindowFixture fixture;
     if (exists)
         fixture.writeFile(QStringLiteral("note.txt"), bytes);
+    // The load leaves no complaint of the text box behind.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QTextCursor")));
     TForm1 &form = fixture.start();
     QCOMPARE(form.Memo4->toPlainText(), text);
     QCOMPARE(form.RzBmpButton3->isEnabled(), saveEnabled);
@@ -107,6 +112,10 @@ void TestNotepad::unloadedNoteIsNeverSavedOver()
     TForm1 &form = fixture.start();
     form.ShowPendingErrors();
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
+    // The box names the file and says it is too big to be loaded.
+    QVERIFY(fixture.fakes.messageBox.errors.first().contains(fixture.path(QStringLiteral("note.txt"))));
+    QVERIFY2(fixture.fakes.messageBox.errors.first().endsWith(QStringLiteral("The file is larger than 16 MB")),
+             qPrintable(fixture.fakes.messageBox.errors.first()));
     QVERIFY(form.Memo4->isReadOnly());
     QVERIFY(form.Memo4->toPlainText().isEmpty());
     form.RzBmpButton3->click();
@@ -131,6 +140,50 @@ void TestNotepad::failedSaveKeepsTextAndButton()
     QCOMPARE(form.Memo4->toPlainText(), QStringLiteral("keep me"));
     QVERIFY(form.RzBmpButton3->isEnabled());
     QCOMPARE(form.PageControl1->currentIndex(), 4);
+}
+
+void TestNotepad::failedSaveKeepsTheOldNote_data()
+{
+    QTest::addColumn<bool>("byDoubleClick");
+    QTest::newRow("save button") << false;
+    QTest::newRow("double click") << true;
+}
+
+// A save that fails while the old note is still there and readable: the
+// error box names the file, the file keeps every byte, the text stays in the
+// box with the button enabled, and the page does not change.
+void TestNotepad::failedSaveKeepsTheOldNote()
+{
+    QFETCH(bool, byDoubleClick);
+    WindowFixture fixture;
+    const QByteArray old("old\r\nnote");
+    fixture.writeFile(QStringLiteral("note.txt"), old);
+    TForm1 &form = fixture.startShown();
+    form.PageControl1->setCurrentIndex(4);
+    form.Memo4->setFocus();
+    form.Memo4->moveCursor(QTextCursor::End);
+    QTest::keyClick(form.Memo4, Qt::Key_Return);
+    QTest::keyClicks(form.Memo4, QStringLiteral("a longer text than the limit"));
+    const QString typed = form.Memo4->toPlainText();
+    {
+        ScopedFileSizeLimit limit(rlim_t(old.size()) + 2);
+        QVERIFY(limit.ok());
+        if (byDoubleClick)
+            QTest::mouseDClick(form.Memo4->viewport(), Qt::LeftButton);
+        else
+            form.RzBmpButton3->click();
+    }
+    QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
+    QVERIFY(fixture.fakes.messageBox.errors.first().contains(fixture.path(QStringLiteral("note.txt"))));
+    QCOMPARE(fixture.readFile(QStringLiteral("note.txt")), old);
+    QCOMPARE(form.Memo4->toPlainText(), typed);
+    QVERIFY(form.RzBmpButton3->isEnabled());
+    QCOMPARE(form.PageControl1->currentIndex(), 4);
+    QCOMPARE(QDir(fixture.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"note.txt"});
+    // Once there is room again the same text is saved.
+    form.RzBmpButton3->click();
+    QCOMPARE(fixture.readFile(QStringLiteral("note.txt")), QByteArray("old\r\nnote\r\na longer text than the limit"));
+    QVERIFY(!form.RzBmpButton3->isEnabled());
 }
 
 QTEST_MAIN(TestNotepad)

@@ -1,10 +1,16 @@
 #include <QAction>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QtTest>
 
+#include "../support/FileSizeLimit.h"
 #include "WindowFixture.h"
+#include "phonebook/PhoneFields.h"
 #include "widgets/BitmapButton.h"
 #include "widgets/ReportList.h"
 
@@ -22,8 +28,17 @@ private slots:
     void deleteBehindQuestion_data();
     void deleteBehindQuestion();
     void echoGathersAndClears();
+    void echoBurstEndsFromItsFirstCharacter();
+    void sortMemoryOutlivesARead_data();
+    void sortMemoryOutlivesARead();
+    void phoneFieldsTakeDigitsAndBlanks_data();
+    void phoneFieldsTakeDigitsAndBlanks();
+    void addStoresBlanksAndUnfilledPlaces();
     void headerSwitch();
+    void firstThreeColumnsKeepTheirWidths();
     void failedWriteShowsTheFile();
+    void failedWriteShowsTheStoredBook_data();
+    void failedWriteShowsTheStoredBook();
 };
 
 namespace {
@@ -39,6 +54,18 @@ QByteArray Cp1251(const QString &text)
 QByteArray Entry(const char *name, const char *address = "(null)")
 {
     return QByteArray(name) + "\r\n__-__-__ /  __-__-__ /  _-___-____-___\r\n" + address + "\r\n";
+}
+
+// Types each character as a key press carrying it, as a keyboard layout of
+// any script sends it.
+void TypeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &release);
+    }
 }
 
 // The list's cells of one column, top to bottom.
@@ -200,6 +227,164 @@ void TestPhones::echoGathersAndClears()
     QVERIFY(!form.Timer3->isActive());
 }
 
+// The echo's burst is timed from its first character: a later one does not
+// restart Timer3, so the name box empties 1100 ms after the first key.
+void TestPhones::echoBurstEndsFromItsFirstCharacter()
+{
+    WindowFixture fixture;
+    fixture.writeFile(QStringLiteral("phones.dat"), Entry("bean"));
+    TForm1 &form = fixture.startShown();
+    form.PageControl1->setCurrentIndex(5);
+    form.RzBmpButton7->click();
+    form.RzListView2->setFocus();
+    qint64 emptiedAt = -1;
+    QElapsedTimer sinceFirst;
+    connect(form.RzEdit3, &QLineEdit::textChanged, this, [&](const QString &text) {
+        if (text.isEmpty() && emptiedAt < 0)
+            emptiedAt = sinceFirst.elapsed();
+    });
+
+    sinceFirst.start();
+    QTest::keyClick(form.RzListView2, 'b');
+    QCOMPARE(form.Timer3->interval(), 1100);
+    QTest::qWait(600);
+    QTest::keyClick(form.RzListView2, 'e');
+    const qint64 secondAt = sinceFirst.elapsed();
+    QCOMPARE(form.RzEdit3->text(), QStringLiteral("be"));
+    // A restarted timer would have about 1100 ms left; this one has what is
+    // left of the first character's 1100 ms (a coarse timer may move its
+    // time out by 5 %, 55 ms).
+    const int left = form.Timer3->remainingTime();
+    QVERIFY2(left >= 0 && left <= 1100 - secondAt + 60,
+             qPrintable(QStringLiteral("%1 ms left %2 ms after the first key").arg(left).arg(secondAt)));
+    QTRY_VERIFY_WITH_TIMEOUT(emptiedAt >= 0, 3000);
+    // Never before its time (a coarse timer may come 5 % early).
+    QVERIFY2(emptiedAt >= 1045, qPrintable(QString::number(emptiedAt)));
+    QVERIFY(!form.Timer3->isActive());
+    // The next key starts a new burst.
+    QTest::keyClick(form.RzListView2, 'x');
+    QCOMPARE(form.RzEdit3->text(), QStringLiteral("x"));
+    QVERIFY(form.Timer3->remainingTime() > 1000);
+}
+
+void TestPhones::sortMemoryOutlivesARead_data()
+{
+    QTest::addColumn<QAction * TForm1::*>("before"); // sorts before the read
+    QTest::addColumn<QAction * TForm1::*>("after");  // sorts after it
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("afterRead"); // the column after the read: file order
+    QTest::addColumn<QStringList>("sorted");    // after the sort that follows the read
+    QTest::addColumn<QStringList>("sortedAgain");
+    const QStringList fileOrder{"b", "a", "c"};
+    const QStringList az{"a", "b", "c"};
+    const QStringList za{"c", "b", "a"};
+    QTest::newRow("same column: descending, then ascending")
+        << &TForm1::N8 << &TForm1::N8 << 0 << fileOrder << za << az;
+    QTest::newRow("other column: ascending, then descending")
+        << &TForm1::N10 << &TForm1::N8 << 0 << fileOrder << az << za;
+}
+
+// The read empties the rows and shows the file's order; the column the list
+// last sorted ascending is the list's own and stays remembered.
+void TestPhones::sortMemoryOutlivesARead()
+{
+    QFETCH(QAction * TForm1::*, before);
+    QFETCH(QAction * TForm1::*, after);
+    QFETCH(int, column);
+    QFETCH(QStringList, afterRead);
+    QFETCH(QStringList, sorted);
+    QFETCH(QStringList, sortedAgain);
+    WindowFixture fixture;
+    const QByteArray file = Entry("b", "y") + Entry("a", "z") + Entry("c", "x");
+    fixture.writeFile(QStringLiteral("phones.dat"), file);
+    TForm1 &form = fixture.start();
+    form.RzBmpButton7->click();
+    (form.*before)->trigger();
+    QVERIFY(Column(form, column) != afterRead);
+    form.RzBmpButton7->click();
+    QCOMPARE(Column(form, column), afterRead);
+    (form.*after)->trigger();
+    QCOMPARE(Column(form, column), sorted);
+    (form.*after)->trigger();
+    QCOMPARE(Column(form, column), sortedAgain);
+    QCOMPARE(fixture.readFile(QStringLiteral("phones.dat")), file);
+}
+
+void TestPhones::phoneFieldsTakeDigitsAndBlanks_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("digits fill the places") << "LMDMaskEdit1"
+                                            << "123456"
+                                            << "12-34-56";
+    QTest::newRow("a blank takes a place") << "LMDMaskEdit1"
+                                           << "1 2"
+                                           << "1 -2_-__";
+    QTest::newRow("letters are refused") << "LMDMaskEdit3"
+                                         << "1a2Я"
+                                         << "12-__-__";
+    QTest::newRow("digits of other scripts are refused") << "LMDMaskEdit3"
+                                                         << "1\u0663\uff12"
+                                                         << "1_-__-__";
+    QTest::newRow("superscripts and fractions are refused") << "LMDMaskEdit1"
+                                                            << "\u00b2\u00bd3"
+                                                            << "3_-__-__";
+    QTest::newRow("hyphen typed is not a place") << "LMDMaskEdit1"
+                                                 << "1-2"
+                                                 << "12-__-__";
+    QTest::newRow("mobile") << "LMDMaskEdit2"
+                            << "89123456789"
+                            << "8-912-3456-789";
+    QTest::newRow("nothing past the last place") << "LMDMaskEdit3"
+                                                 << "123456789"
+                                                 << "12-34-56";
+}
+
+// The fields as the user types into them: a place takes an ASCII digit or a
+// blank and nothing else, as the phone book's own mask rule says.
+void TestPhones::phoneFieldsTakeDigitsAndBlanks()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    WindowFixture fixture;
+    TForm1 &form = fixture.startShown();
+    form.PageControl1->setCurrentIndex(5);
+    auto *edit = form.findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->home(false);
+    TypeText(edit, typed);
+    QCOMPARE(edit->displayText(), shown);
+    const QString mask = field == QLatin1String("LMDMaskEdit2") ? phonebook::MobileMask : phonebook::HomeMask;
+    QCOMPARE(phonebook::MaskTextForTyped(mask, typed), shown);
+
+    // A pasted text is held to the same rule: one that does not fit changes nothing.
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u0663\u0663"));
+    edit->home(false);
+    edit->paste();
+    QCOMPARE(edit->displayText(), shown);
+}
+
+void TestPhones::addStoresBlanksAndUnfilledPlaces()
+{
+    WindowFixture fixture;
+    TForm1 &form = fixture.startShown();
+    form.PageControl1->setCurrentIndex(5);
+    form.RzBmpButton7->click();
+    form.RzEdit3->setFocus();
+    QTest::keyClicks(form.RzEdit3, QStringLiteral("x"));
+    for (QLineEdit *edit : {form.LMDMaskEdit1, form.LMDMaskEdit2}) {
+        edit->setFocus();
+        edit->home(false);
+        TypeText(edit, QStringLiteral("1 2"));
+    }
+    form.RzBmpButton8->click();
+    QCOMPARE(fixture.readFile(QStringLiteral("phones.dat")),
+             QByteArray("x\r\n1 -2_-__ /  __-__-__ /  1- 2_-____-___\r\n(null)\r\n"));
+}
+
 void TestPhones::headerSwitch()
 {
     WindowFixture fixture;
@@ -211,6 +396,33 @@ void TestPhones::headerSwitch()
     form.N7->trigger();
     QVERIFY(!form.RzListView2->headerShown());
     QVERIFY(!form.N7->isChecked());
+}
+
+// The user cannot drag the name, phones or address column wider or narrower.
+void TestPhones::firstThreeColumnsKeepTheirWidths()
+{
+    WindowFixture fixture;
+    fixture.writeFile(QStringLiteral("phones.dat"), Entry("a"));
+    TForm1 &form = fixture.startShown();
+    form.PageControl1->setCurrentIndex(5);
+    form.RzBmpButton7->click();
+    form.N7->trigger(); // the headers shown, so their borders can be taken
+    QHeaderView *header = form.RzListView2->horizontalHeader();
+    QTRY_VERIFY(header->isVisible());
+    const QList<int> widths{200, 210, 300, 10};
+    for (int column = 0; column < 4; ++column)
+        QCOMPARE(header->sectionSize(column), widths[column]);
+    for (int column = 0; column < 3; ++column) {
+        QCOMPARE(header->sectionResizeMode(column), QHeaderView::Fixed);
+        form.RzListView2->scrollTo(form.RzListView2->model()->index(0, column));
+        const int border = header->sectionViewportPosition(column) + header->sectionSize(column) - 1;
+        QVERIFY2(border > 0 && border < header->viewport()->width(), qPrintable(QString::number(border)));
+        const QPoint grip(border, header->height() / 2);
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, grip);
+        QTest::mouseMove(header->viewport(), grip - QPoint(60, 0));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, grip - QPoint(60, 0));
+        QCOMPARE(header->sectionSize(column), widths[column]);
+    }
 }
 
 void TestPhones::failedWriteShowsTheFile()
@@ -227,6 +439,58 @@ void TestPhones::failedWriteShowsTheFile()
     QVERIFY(!fixture.fakes.messageBox.errors.isEmpty());
     QVERIFY(fixture.fakes.messageBox.errors.first().contains(fixture.path(QStringLiteral("phones.dat"))));
     QVERIFY(!Column(form, 0).contains(QStringLiteral("lost")));
+}
+
+void TestPhones::failedWriteShowsTheStoredBook_data()
+{
+    QTest::addColumn<bool>("sortFirst");
+    QTest::addColumn<bool>("deleteFirstRow"); // a delete instead of an add
+    QTest::addColumn<QStringList>("shown");   // the names after the failed write
+    QTest::newRow("add") << false << false << QStringList{"b", "a"};
+    QTest::newRow("add after a sort: the file's order again") << true << false << QStringList{"b", "a"};
+    QTest::newRow("delete: the entry is back") << false << true << QStringList{"b", "a"};
+    QTest::newRow("delete after a sort: the file's order again") << true << true << QStringList{"b", "a"};
+}
+
+// A write that fails on a folder that still holds the book: an error box
+// names the file, the file keeps every byte, and the list shows what the
+// file holds: never an entry that was not stored, nor without one that is.
+void TestPhones::failedWriteShowsTheStoredBook()
+{
+    QFETCH(bool, sortFirst);
+    QFETCH(bool, deleteFirstRow);
+    QFETCH(QStringList, shown);
+    WindowFixture fixture;
+    const QByteArray book = Entry("b") + Entry("a");
+    fixture.writeFile(QStringLiteral("phones.dat"), book);
+    fixture.fakes.messageBox.setNextAnswer(MessageBox::Yes);
+    TForm1 &form = fixture.start();
+    form.RzBmpButton7->click();
+    if (sortFirst)
+        form.N8->trigger();
+    form.RzEdit3->setText(QStringLiteral("not stored"));
+    {
+        // Room for a book of one entry, not for one of two: every rewrite fails.
+        ScopedFileSizeLimit limit(rlim_t(Entry("a").size()) - 1);
+        QVERIFY(limit.ok());
+        if (deleteFirstRow) {
+            form.RzListView2->selectRow(0);
+            form.N11->trigger();
+            QCOMPARE(fixture.fakes.messageBox.questions.size(), 1);
+        } else {
+            form.RzBmpButton8->click();
+        }
+    }
+    QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
+    QVERIFY(fixture.fakes.messageBox.errors.first().contains(fixture.path(QStringLiteral("phones.dat"))));
+    QCOMPARE(fixture.readFile(QStringLiteral("phones.dat")), book);
+    QCOMPARE(Column(form, 0), shown);
+    QCOMPARE(QDir(fixture.folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("phones.dat")});
+    // The stored book is still the one the next add writes from.
+    form.RzEdit3->setText(QStringLiteral("c"));
+    form.RzBmpButton8->click();
+    QCOMPARE(fixture.readFile(QStringLiteral("phones.dat")), book + Entry("c"));
 }
 
 QTEST_MAIN(TestPhones)

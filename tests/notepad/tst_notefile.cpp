@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "../support/FileResults.h"
+#include "../support/UnreadableFiles.h"
 #include "notepad/NoteFile.h"
 
 class TstNoteFile : public QObject {
@@ -20,6 +21,7 @@ private slots:
     void storedBytesSurviveARoundTrip();
     void unreadableFileGivesNothing_data();
     void unreadableFileGivesNothing();
+    void noteOfTheLargestSizeLoads();
     void saveToFile_data();
     void saveToFile();
     void failedSaveLeavesTheFolder();
@@ -120,44 +122,45 @@ void TstNoteFile::storedBytesSurviveARoundTrip()
 
 void TstNoteFile::unreadableFileGivesNothing_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<qint64>("sparseSize"); // of a file made at the name; -1: none
-    QTest::addColumn<codec::ReadStatus>("status");
-    QTest::addColumn<codec::FileErrorKind>("kind");
-    QTest::newRow("missing file") << "missing.txt"
-                                  << "" << qint64(-1) << codec::ReadStatus::Missing << codec::FileErrorKind::None;
-    QTest::newRow("folder in its place") << "folder.txt"
-                                         << "folder.txt" << qint64(-1) << codec::ReadStatus::Failed
-                                         << codec::FileErrorKind::InTheWay;
-    QTest::newRow("one byte more than a note may hold")
-        << "huge.txt"
-        << "" << notepad::NoteFileLimit + 1 << codec::ReadStatus::Failed << codec::FileErrorKind::TooBig;
+    AddUnreadableFileRows(notepad::NoteFileLimit);
 }
 
 // A note that cannot be loaded is never taken for an empty one: the caller
 // learns it failed, and nothing is printed.
 void TstNoteFile::unreadableFileGivesNothing()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, folder);
-    QFETCH(qint64, sparseSize);
+    QFETCH(InPlace, inPlace);
+    QFETCH(qint64, limit);
     QFETCH(codec::ReadStatus, status);
     QFETCH(codec::FileErrorKind, kind);
-    QVERIFY(m_dir.isValid());
-    const QString path = m_dir.filePath(name);
-    if (!folder.isEmpty())
-        QVERIFY(QDir(m_dir.path()).mkdir(folder));
-    if (sparseSize >= 0) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(sparseSize));
-    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(notepad::NoteFileName);
+    QVERIFY(PutInPlace(path, inPlace, limit));
 
     QTest::failOnWarning(QRegularExpression(".*"));
     const notepad::NoteReadResult loaded = notepad::LoadNoteFile(path);
     QCOMPARE(loaded.status, status);
     QCOMPARE(loaded.error.kind, kind);
     QCOMPARE(loaded.text, QString());
+}
+
+// A note of exactly the largest size is loaded whole.
+void TstNoteFile::noteOfTheLargestSizeLoads()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(notepad::NoteFileName);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray line = QByteArray(1022, 'n') + "\r\n";
+    for (qint64 written = 0; written < notepad::NoteFileLimit; written += line.size())
+        QCOMPARE(file.write(line), line.size());
+    file.close();
+    QCOMPARE(QFileInfo(path).size(), notepad::NoteFileLimit);
+    const notepad::NoteReadResult loaded = notepad::LoadNoteFile(path);
+    QCOMPARE(loaded.status, codec::ReadStatus::Read);
+    QCOMPARE(loaded.text.size(), notepad::NoteFileLimit / 1024 * 1023);
 }
 
 void TstNoteFile::saveToFile_data()

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "../support/FileResults.h"
+#include "../support/UnreadableFiles.h"
 #include "codec/Ansi.h"
 #include "phonebook/PhoneBookFile.h"
 #include "phonebook/PhoneFields.h"
@@ -176,37 +177,20 @@ void TstPhoneBookFile::fileOnDisk()
 
 void TstPhoneBookFile::unreadableFile_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<qint64>("sparseSize"); // of a file made at the name; -1: none
-    QTest::addColumn<codec::ReadStatus>("status");
-    QTest::addColumn<codec::FileErrorKind>("kind");
-    QTest::newRow("missing file") << "missing.dat"
-                                  << "" << qint64(-1) << codec::ReadStatus::Missing << codec::FileErrorKind::None;
-    QTest::newRow("folder in its place") << "folder.dat"
-                                         << "folder.dat" << qint64(-1) << codec::ReadStatus::Failed
-                                         << codec::FileErrorKind::InTheWay;
-    QTest::newRow("one byte more than a book may hold")
-        << "huge.dat"
-        << "" << phonebook::PhoneBookFileLimit + 1 << codec::ReadStatus::Failed << codec::FileErrorKind::TooBig;
+    AddUnreadableFileRows(phonebook::PhoneBookFileLimit);
 }
 
 // A book that cannot be read is never taken for an empty one.
 void TstPhoneBookFile::unreadableFile()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, folder);
-    QFETCH(qint64, sparseSize);
+    QFETCH(InPlace, inPlace);
+    QFETCH(qint64, limit);
     QFETCH(codec::ReadStatus, status);
     QFETCH(codec::FileErrorKind, kind);
-    QVERIFY(m_dir.isValid());
-    const QString path = m_dir.filePath(name);
-    if (!folder.isEmpty())
-        QVERIFY(QDir(m_dir.path()).mkdir(folder));
-    if (sparseSize >= 0) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(sparseSize));
-    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(phonebook::PhoneBookFileName);
+    QVERIFY(PutInPlace(path, inPlace, limit));
     const phonebook::PhoneBookReadResult read = phonebook::ReadPhoneBookFile(path);
     QCOMPARE(read.status, status);
     QCOMPARE(read.error.kind, kind);

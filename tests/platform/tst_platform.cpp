@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,6 +32,34 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A tool of the desktop the entry is checked with; the test cannot go on
+// without it.
+QString Tool(const char *name, const char *package)
+{
+    const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    if (path.isEmpty())
+        qWarning("%s is missing: install %s (scripts/install-deps.sh)", name, package);
+    return path;
+}
+
+// Folder names that a shell or a careless Exec line would take apart.
+void AddHostileFolderRows(bool withPercent)
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("blanks") << "My Apps";
+    QTest::newRow("double quote") << "say \"hi\"";
+    QTest::newRow("dollar and command substitution") << "$HOME $(touch pwned)";
+    QTest::newRow("backtick") << "`touch pwned`";
+    QTest::newRow("backslash") << "back\\slash\\";
+    QTest::newRow("single quote and semicolon") << "it's; touch pwned";
+    QTest::newRow("Cyrillic") << "Толвик";
+    QTest::newRow("newline and tab") << "two\nlines\tand a tab";
+    if (withPercent) {
+        QTest::newRow("percent") << "100% %f %u";
+        QTest::newRow("every special at once") << "a \"$`\\% b";
+    }
+}
+
 } // namespace
 
 class TstPlatform : public QObject {
@@ -43,6 +73,10 @@ private slots:
     void switchOnAndOff();
     void blockedEntryGivesReason_data();
     void blockedEntryGivesReason();
+    void entryValidates_data();
+    void entryValidates();
+    void entryStartsThatProgramAlone_data();
+    void entryStartsThatProgramAlone();
     void ownerNameRule_data();
     void ownerNameRule();
     void ownerNameOfThisAccount();
@@ -118,12 +152,16 @@ void TstPlatform::blockedEntryGivesReason_data()
 {
     QTest::addColumn<QString>("fileInTheWay");
     QTest::addColumn<QString>("folderInTheWay");
+    QTest::addColumn<QString>("named"); // what the reason names
 
     QTest::newRow("config home is a file") << "config"
-                                           << "";
+                                           << ""
+                                           << "config/autostart";
     QTest::newRow("autostart folder is a file") << "config/autostart"
-                                                << "";
+                                                << ""
+                                                << "config/autostart";
     QTest::newRow("entry is a folder") << ""
+                                       << "config/autostart/Tolvik.desktop"
                                        << "config/autostart/Tolvik.desktop";
 }
 
@@ -131,6 +169,7 @@ void TstPlatform::blockedEntryGivesReason()
 {
     QFETCH(QString, fileInTheWay);
     QFETCH(QString, folderInTheWay);
+    QFETCH(QString, named);
     QDir root(m_dir->path());
     if (!fileInTheWay.isEmpty()) {
         QVERIFY(root.mkpath(QFileInfo(fileInTheWay).path()));
@@ -141,10 +180,76 @@ void TstPlatform::blockedEntryGivesReason()
 
     platform::XdgAutostart autostart(ExecutablePath);
     const QString reason = autostart.setEnabled(true);
-    QVERIFY2(!reason.isEmpty(), "switching on must report why it failed");
+    QVERIFY2(reason.startsWith(u'"' + root.filePath(named) + QStringLiteral("\": ")), qPrintable(reason));
+    QVERIFY2(reason.size() > root.filePath(named).size() + 4, "the reason says what went wrong");
     QVERIFY(!autostart.isEnabled());
     if (!fileInTheWay.isEmpty())
         QCOMPARE(ReadAll(m_dir->filePath(fileInTheWay)), QByteArray("x"));
+    // Switching off cannot remove a folder standing at the entry's name, and says so.
+    if (!folderInTheWay.isEmpty()) {
+        const QString off = autostart.setEnabled(false);
+        QVERIFY2(off.startsWith(u'"' + root.filePath(named) + QStringLiteral("\": ")), qPrintable(off));
+        QVERIFY(QFileInfo(root.filePath(folderInTheWay)).isDir());
+    }
+}
+
+void TstPlatform::entryValidates_data()
+{
+    AddHostileFolderRows(true);
+}
+
+// Debian's desktop-file-validate accepts the entry for any executable path.
+void TstPlatform::entryValidates()
+{
+    QFETCH(QString, folder);
+    const QString validate = Tool("desktop-file-validate", "desktop-file-utils");
+    QVERIFY(!validate.isEmpty());
+    platform::XdgAutostart autostart(QStringLiteral("/opt/") + folder + QStringLiteral("/tolvik"));
+    QCOMPARE(autostart.setEnabled(true), QString());
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(validate, {autostart.entryPath()});
+    QVERIFY(run.waitForFinished(30000));
+    const QByteArray said = run.readAll();
+    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, said.constData());
+    QVERIFY2(said.trimmed().isEmpty(), said.constData());
+}
+
+void TstPlatform::entryStartsThatProgramAlone_data()
+{
+    // GLib looks for the program before it turns "%%" into "%", so a desktop
+    // built on it cannot start a path holding '%' whatever the quoting; the
+    // rows with '%' are checked by the validator alone.
+    AddHostileFolderRows(false);
+}
+
+// The entry started as a desktop starts it (GLib's "gio launch"): the program
+// at the hostile path runs once, with no argument, and nothing else runs.
+void TstPlatform::entryStartsThatProgramAlone()
+{
+    QFETCH(QString, folder);
+    const QString gio = Tool("gio", "libglib2.0-bin");
+    QVERIFY(!gio.isEmpty());
+    QDir root(m_dir->path());
+    QVERIFY(root.mkpath(folder));
+    const QString program = root.filePath(folder + QStringLiteral("/tolvik"));
+    const QString marker = root.filePath(QStringLiteral("started"));
+    QVERIFY(WriteFile(program, "#!/bin/sh\nprintf '%s|%s\\n' \"$0\" \"$#\" >> \"$TOLVIK_MARKER\"\n"));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    platform::XdgAutostart autostart(program);
+    QCOMPARE(autostart.setEnabled(true), QString());
+
+    QProcess launch;
+    launch.setWorkingDirectory(m_dir->path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TOLVIK_MARKER"), marker);
+    launch.setProcessEnvironment(environment);
+    launch.setProcessChannelMode(QProcess::MergedChannels);
+    launch.start(gio, {QStringLiteral("launch"), autostart.entryPath()});
+    QVERIFY(launch.waitForFinished(30000));
+    QVERIFY2(launch.exitCode() == 0, launch.readAll().constData());
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(ReadAll(marker)), program + QStringLiteral("|0\n"), 10000);
+    QVERIFY(!root.exists(QStringLiteral("pwned")));
 }
 
 void TstPlatform::ownerNameRule_data()

@@ -4,9 +4,36 @@
 #include <QtTest>
 
 #include "../support/FileResults.h"
+#include "../support/UnreadableFiles.h"
 #include "settings/OptionString.h"
 
-Q_DECLARE_METATYPE(settings::OptionsState)
+using settings::Options;
+using settings::StartMode;
+
+Q_DECLARE_METATYPE(settings::Options)
+Q_DECLARE_METATYPE(settings::StartMode)
+
+namespace {
+
+Options Decoded(std::optional<StartMode> start, std::optional<bool> singleClick, std::optional<bool> onTop,
+                std::optional<i18n::Language> language, std::optional<bool> black)
+{
+    Options options;
+    options.startMode = start;
+    options.restoreOnSingleClick = singleClick;
+    options.stayOnTop = onTop;
+    options.language = language;
+    options.blackBorders = black;
+    return options;
+}
+
+// Every position set, as the page gives them at a save.
+Options Page(StartMode start, bool singleClick, bool onTop, i18n::Language language, bool black)
+{
+    return Decoded(start, singleClick, onTop, language, black);
+}
+
+} // namespace
 
 class TstOptionString : public QObject {
     Q_OBJECT
@@ -21,10 +48,16 @@ private slots:
     void oddBytesDoNotBreakTheLine();
     void optionAt_data();
     void optionAt();
+    void decode_data();
+    void decode();
+    void startModeOfPage_data();
+    void startModeOfPage();
     void format_data();
     void format();
-    void stateFromLine_data();
-    void stateFromLine();
+    void savedAfterStart_data();
+    void savedAfterStart();
+    void startsInTray_data();
+    void startsInTray();
     void writeFile_data();
     void writeFile();
 
@@ -80,48 +113,33 @@ void TstOptionString::readFromFile()
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
     file.close();
-    const settings::OptionsReadResult read = settings::ReadOptionString(path);
+    const settings::OptionsReadResult read = settings::ReadOptions(path);
     QCOMPARE(read.status, codec::ReadStatus::Read);
-    QCOMPARE(read.options, options);
+    QCOMPARE(read.line, options);
+    QVERIFY(read.options == settings::DecodeOptions(options));
 }
 
 void TstOptionString::unreadableFileGivesDefault_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<qint64>("sparseSize"); // of a file made at the name; -1: none
-    QTest::addColumn<codec::ReadStatus>("status");
-    QTest::addColumn<codec::FileErrorKind>("kind");
-    QTest::newRow("missing file") << "missing.ini"
-                                  << "" << qint64(-1) << codec::ReadStatus::Missing << codec::FileErrorKind::None;
-    QTest::newRow("folder in its place") << "folder.ini"
-                                         << "folder.ini" << qint64(-1) << codec::ReadStatus::Failed
-                                         << codec::FileErrorKind::InTheWay;
-    QTest::newRow("larger than an options file may be")
-        << "huge.ini"
-        << "" << settings::OptionsFileLimit + 1 << codec::ReadStatus::Failed << codec::FileErrorKind::TooBig;
+    AddUnreadableFileRows(settings::OptionsFileLimit);
 }
 
 // Both give the default line; only a failure says why.
 void TstOptionString::unreadableFileGivesDefault()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, folder);
-    QFETCH(qint64, sparseSize);
+    QFETCH(InPlace, inPlace);
+    QFETCH(qint64, limit);
     QFETCH(codec::ReadStatus, status);
     QFETCH(codec::FileErrorKind, kind);
-    QVERIFY(m_dir.isValid());
-    const QString path = m_dir.filePath(name);
-    if (!folder.isEmpty())
-        QVERIFY(QDir(m_dir.path()).mkdir(folder));
-    if (sparseSize >= 0) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(sparseSize));
-    }
-    const settings::OptionsReadResult read = settings::ReadOptionString(path);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(settings::OptionsFileName);
+    QVERIFY(PutInPlace(path, inPlace, limit));
+    const settings::OptionsReadResult read = settings::ReadOptions(path);
     QCOMPARE(read.status, status);
     QCOMPARE(read.error.kind, kind);
-    QCOMPARE(read.options, settings::DefaultOptionString);
+    QCOMPARE(read.line, settings::DefaultOptionString);
+    QVERIFY(read.options == settings::DecodeOptions(settings::DefaultOptionString));
 }
 
 void TstOptionString::oddBytesDoNotBreakTheLine()
@@ -158,116 +176,169 @@ void TstOptionString::optionAt()
     QCOMPARE(settings::OptionAt(options, position), character);
 }
 
-namespace {
-
-using settings::OptionsState;
-
-// The page as the layout makes it, changed by `edit`.
-template <typename Edit> OptionsState Page(Edit edit)
+void TstOptionString::decode_data()
 {
-    OptionsState state;
-    edit(state);
-    return state;
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<Options>("options");
+    const auto none = std::nullopt;
+    const auto ru = i18n::Russian;
+    const auto en = i18n::English;
+
+    QTest::newRow("default: tray, double click, on top, English, blue")
+        << "10110" << Decoded(StartMode::Tray, false, true, en, false);
+    QTest::newRow("everything off") << "00000" << Decoded(StartMode::Window, false, false, ru, false);
+    QTest::newRow("everything on") << "21111" << Decoded(StartMode::TrayUnlessToday, true, true, en, true);
+    QTest::newRow("unknown start mode is unset") << "30110" << Decoded(none, false, true, en, false);
+    QTest::newRow("'2' is no switch") << "12222" << Decoded(StartMode::Tray, none, none, none, none);
+    QTest::newRow("unknown language is unset") << "00170" << Decoded(StartMode::Window, false, true, none, false);
+    QTest::newRow("letters and blanks are unset") << "a b c" << Decoded(none, none, none, none, none);
+    QTest::newRow("short line: default characters") << "0" << Decoded(StartMode::Window, false, true, en, false);
+    QTest::newRow("empty line: the default") << "" << Decoded(StartMode::Tray, false, true, en, false);
+    QTest::newRow("characters after five are not read")
+        << "00001xyz" << Decoded(StartMode::Window, false, false, ru, true);
 }
 
-} // namespace
+void TstOptionString::decode()
+{
+    QFETCH(QString, line);
+    QFETCH(Options, options);
+    const Options decoded = settings::DecodeOptions(line);
+    QCOMPARE(decoded.startMode, options.startMode);
+    QCOMPARE(decoded.restoreOnSingleClick, options.restoreOnSingleClick);
+    QCOMPARE(decoded.stayOnTop, options.stayOnTop);
+    QCOMPARE(decoded.language, options.language);
+    QCOMPARE(decoded.blackBorders, options.blackBorders);
+    QVERIFY(decoded == options);
+}
+
+void TstOptionString::startModeOfPage_data()
+{
+    QTest::addColumn<bool>("runToTray");
+    QTest::addColumn<bool>("onlyIfToday");
+    QTest::addColumn<StartMode>("mode");
+    QTest::newRow("first box only") << true << false << StartMode::Tray;
+    QTest::newRow("both boxes") << true << true << StartMode::TrayUnlessToday;
+    QTest::newRow("neither") << false << false << StartMode::Window;
+    QTest::newRow("mark on the disabled second box counts for nothing") << false << true << StartMode::Window;
+}
+
+void TstOptionString::startModeOfPage()
+{
+    QFETCH(bool, runToTray);
+    QFETCH(bool, onlyIfToday);
+    QFETCH(StartMode, mode);
+    QCOMPARE(settings::StartModeOfPage(runToTray, onlyIfToday), mode);
+}
 
 void TstOptionString::format_data()
 {
-    QTest::addColumn<OptionsState>("state");
-    QTest::addColumn<QString>("options");
+    QTest::addColumn<Options>("options");
+    QTest::addColumn<QString>("line");
+    const auto ru = i18n::Russian;
+    const auto en = i18n::English;
 
     QTest::newRow("tray, double click, on top, English, blue")
-        << Page([](OptionsState &s) { s.languageButton = 1; }) << "10110";
-    QTest::newRow("the layout's page, no language selected: Russian written") << OptionsState{} << "10100";
-    QTest::newRow("Russian selected") << Page([](OptionsState &s) { s.languageButton = 0; }) << "10100";
-    QTest::newRow("both start boxes") << Page([](OptionsState &s) { s.onlyIfToday = true; }) << "20100";
-    QTest::newRow("mark on the disabled second box counts for nothing") << Page([](OptionsState &s) {
-        s.runToTray = false;
-        s.onlyIfToday = true;
-    }) << "00100";
-    QTest::newRow("every box off") << Page([](OptionsState &s) {
-        s.runToTray = false;
-        s.stayOnTop = false;
-    }) << "00000";
-    QTest::newRow("every box on, English") << Page([](OptionsState &s) {
-        s.onlyIfToday = true;
-        s.singleClickRestore = true;
-        s.languageButton = 1;
-        s.blackBorders = true;
-    }) << "21111";
+        << Page(StartMode::Tray, false, true, en, false) << "10110";
+    QTest::newRow("the layout's page: Russian written") << settings::LayoutPageOptions << "10100";
+    QTest::newRow("nothing set: the layout's page") << Options{} << "10100";
+    QTest::newRow("window shown") << Page(StartMode::Window, false, true, en, false) << "00110";
+    QTest::newRow("tray unless today") << Page(StartMode::TrayUnlessToday, false, false, ru, false) << "20000";
+    QTest::newRow("single click") << Page(StartMode::Tray, true, false, ru, false) << "11000";
+    QTest::newRow("every box off") << Page(StartMode::Window, false, false, ru, false) << "00000";
+    QTest::newRow("black borders") << Page(StartMode::Window, false, false, ru, true) << "00001";
+    QTest::newRow("every box on, English") << Page(StartMode::TrayUnlessToday, true, true, en, true) << "21111";
+    QTest::newRow("only the language set")
+        << Decoded(std::nullopt, std::nullopt, std::nullopt, en, std::nullopt) << "10110";
 }
 
 void TstOptionString::format()
 {
-    QFETCH(OptionsState, state);
-    QFETCH(QString, options);
-    QCOMPARE(settings::FormatOptionString(state), options);
+    QFETCH(Options, options);
+    QFETCH(QString, line);
+    QCOMPARE(settings::FormatOptionString(options), line);
 }
 
-void TstOptionString::stateFromLine_data()
+void TstOptionString::savedAfterStart_data()
 {
-    QTest::addColumn<QString>("options");
-    QTest::addColumn<OptionsState>("state");
+    QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("saved");
 
-    QTest::newRow("default line") << "10110" << Page([](OptionsState &s) { s.languageButton = 1; }) << "10110";
-    QTest::newRow("tray unless today") << "21011" << Page([](OptionsState &s) {
-        s.onlyIfToday = true;
-        s.singleClickRestore = true;
-        s.stayOnTop = false;
-        s.languageButton = 1;
-        s.blackBorders = true;
-    }) << "21011";
-    QTest::newRow("shown, Russian") << "00100" << Page([](OptionsState &s) {
-        s.runToTray = false;
-        s.languageButton = 0;
-    }) << "00100";
-    QTest::newRow("unknown characters leave the layout's page") << "7x?9 " << OptionsState{} << "10100";
-    QTest::newRow("unknown language only") << "00070" << Page([](OptionsState &s) {
-        s.runToTray = false;
-        s.stayOnTop = false;
-    }) << "00000";
-    QTest::newRow("short line takes the default's characters") << "0" << Page([](OptionsState &s) {
-        s.runToTray = false;
-        s.languageButton = 1;
-    }) << "00110";
+    QTest::newRow("default line") << "10110"
+                                  << "10110";
+    QTest::newRow("tray unless today") << "21011"
+                                       << "21011";
+    QTest::newRow("shown, Russian") << "00100"
+                                    << "00100";
+    QTest::newRow("unknown characters leave the layout's page") << "7x?9 "
+                                                                << "10100";
+    QTest::newRow("unknown language only") << "00070"
+                                           << "00000";
+    QTest::newRow("short line takes the default's characters") << "0"
+                                                               << "00110";
+    QTest::newRow("characters after five are dropped") << "01011abc"
+                                                       << "01011";
 }
 
-// The page after start-up, and what a save without any change writes: every
-// character the page knows comes back at its place.
-void TstOptionString::stateFromLine()
+// What a save without any change writes after a start with the line: every
+// character the page knows comes back at its place, and the saved line means
+// the same at every position the first one set.
+void TstOptionString::savedAfterStart()
 {
-    QFETCH(QString, options);
-    QFETCH(OptionsState, state);
+    QFETCH(QString, line);
     QFETCH(QString, saved);
-    const OptionsState page = settings::OptionsStateFromString(options);
-    QVERIFY(page == state);
-    QCOMPARE(settings::FormatOptionString(page), saved);
+    const Options options = settings::DecodeOptions(line);
+    QCOMPARE(settings::FormatOptionString(options), saved);
+    const Options next = settings::DecodeOptions(saved);
+    QVERIFY(next.startMode && next.restoreOnSingleClick && next.stayOnTop && next.language && next.blackBorders);
+    if (options.startMode)
+        QCOMPARE(next.startMode, options.startMode);
+    if (options.language)
+        QCOMPARE(next.language, options.language);
+    if (options.stayOnTop)
+        QCOMPARE(next.stayOnTop, options.stayOnTop);
+}
+
+void TstOptionString::startsInTray_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("todayRows");
+    QTest::addColumn<bool>("inTray");
+
+    QTest::newRow("'1' with an empty day") << "10110" << 0 << true;
+    QTest::newRow("'1' with records today") << "10110" << 3 << true;
+    QTest::newRow("'2' with an empty day") << "20110" << 0 << true;
+    QTest::newRow("'2' with a record today") << "20110" << 1 << false;
+    QTest::newRow("'0'") << "00110" << 0 << false;
+    QTest::newRow("unknown character: the window shows") << "70110" << 0 << false;
+}
+
+void TstOptionString::startsInTray()
+{
+    QFETCH(QString, line);
+    QFETCH(int, todayRows);
+    QTEST(settings::StartsInTray(settings::DecodeOptions(line), todayRows), "inTray");
 }
 
 void TstOptionString::writeFile_data()
 {
-    QTest::addColumn<OptionsState>("state");
+    QTest::addColumn<Options>("options");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("default, five bytes without a line end")
-        << Page([](OptionsState &s) { s.languageButton = 1; }) << QByteArray("10110");
-    QTest::newRow("tray unless today, black") << Page([](OptionsState &s) {
-        s.onlyIfToday = true;
-        s.blackBorders = true;
-    }) << QByteArray("20101");
+        << Page(StartMode::Tray, false, true, i18n::English, false) << QByteArray("10110");
+    QTest::newRow("tray unless today, black")
+        << Page(StartMode::TrayUnlessToday, false, true, i18n::Russian, true) << QByteArray("20101");
 }
 
 void TstOptionString::writeFile()
 {
-    QFETCH(OptionsState, state);
+    QFETCH(Options, options);
     QFETCH(QByteArray, bytes);
     QVERIFY(m_dir.isValid());
     const QString path = m_dir.filePath(settings::OptionsFileName);
     QFile old(path);
     QVERIFY(old.open(QIODevice::WriteOnly) && old.write("00000\r\n11111\r\n") > 0);
     old.close();
-    QVERIFY(!settings::WriteOptionString(path, state).failed());
+    QVERIFY(!settings::WriteOptions(path, options).failed());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), bytes);
@@ -275,7 +346,7 @@ void TstOptionString::writeFile()
     // A folder in the file's place: the write says so and leaves it there.
     const QString taken = m_dir.filePath("taken.ini");
     QVERIFY(QDir(m_dir.path()).mkpath("taken.ini"));
-    QCOMPARE(settings::WriteOptionString(taken, state).kind, codec::FileErrorKind::InTheWay);
+    QCOMPARE(settings::WriteOptions(taken, options).kind, codec::FileErrorKind::InTheWay);
     QVERIFY(QFileInfo(taken).isDir());
 }
 

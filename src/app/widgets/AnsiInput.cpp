@@ -61,9 +61,12 @@ void KeepAnsiWhileTyping(QPlainTextEdit *memo)
     QObject::connect(memo->document(), &QTextDocument::contentsChange, memo, [memo](int position, int, int added) {
         if (added <= 0)
             return;
+        // A whole new text (setPlainText, a load) counts the document's
+        // closing paragraph too, one past the last position a cursor takes.
+        const int end = std::min(position + added, memo->document()->characterCount() - 1);
         QTextCursor range(memo->document());
         range.setPosition(position);
-        range.setPosition(position + added, QTextCursor::KeepAnchor);
+        range.setPosition(end, QTextCursor::KeepAnchor);
         const QString text = range.selectedText();
         if (std::none_of(text.begin(), text.end(), Unstorable))
             return;
