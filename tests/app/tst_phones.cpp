@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -414,7 +415,8 @@ void TestPhones::firstThreeColumnsKeepTheirWidths()
         QCOMPARE(header->sectionSize(column), widths[column]);
     for (int column = 0; column < 3; ++column) {
         QCOMPARE(header->sectionResizeMode(column), QHeaderView::Fixed);
-        form.RzListView2->scrollTo(form.RzListView2->model()->index(0, column));
+        // The list scrolls sideways by its scroll bar only.
+        form.RzListView2->horizontalScrollBar()->setValue(header->sectionPosition(column));
         const int border = header->sectionViewportPosition(column) + header->sectionSize(column) - 1;
         QVERIFY2(border > 0 && border < header->viewport()->width(), qPrintable(QString::number(border)));
         const QPoint grip(border, header->height() / 2);
