@@ -154,9 +154,20 @@ check "deleted, the other record kept" wait_until 10 file_is "$data/tolvik.dat" 
 position_of() { xwininfo -id "$1" 2>/dev/null | grep -E 'Absolute upper-left' | tr -d ' \n'; }
 before=$(position_of "$window")
 was_on_top=$(is_on_top "$window" && echo yes || echo no)
+press_in "$window" Escape
 click_at "$window" 455 353        # the label "stay on top"
-# Qt makes the window anew for the new flag: it is looked up again.
-shown_window() { window=$(main_window_of "$pid") && is_viewable "$window"; }
+# Qt makes the window anew for the new flag: it is looked up again, the one
+# that is on screen.
+shown_window() {
+    local id
+    for id in $(xdotool search --all --pid "$pid" --name '^(Tolvik|Толвик)$' 2>/dev/null); do
+        if xwininfo -id "$id" 2>/dev/null | grep -q 'Width: 519' && is_viewable "$id"; then
+            window=$id
+            return 0
+        fi
+    done
+    return 1
+}
 flipped() { shown_window && [ "$(is_on_top "$window" && echo yes || echo no)" != "$was_on_top" ]; }
 check "the label switches staying on top, the window stays up" wait_until 10 flipped
 check "in the same place" test "$(position_of "$window")" = "$before"
