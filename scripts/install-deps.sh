@@ -19,6 +19,9 @@ packages=(
     # the reminder's real services in the tests: a sound server with a null sink,
     # private D-Bus buses with mock logind and notification daemons
     qt6-multimedia-dev pulseaudio pulseaudio-utils dbus dbus-daemon python3-dbusmock gstreamer1.0-plugins-base
+    # the Debian package and its test: dependencies from the linked libraries,
+    # the menu entry's and the metainfo's validators, the manual page
+    dpkg-dev desktop-file-utils appstream man-db file
     # benchmarks and fuzzing
     libbenchmark-dev clang libclang-rt-14-dev
 )
