@@ -66,6 +66,8 @@ for size in 16 32 48 64 128 256; do
     check "holds the ${size}-pixel icon" holds "/usr/share/icons/hicolor/${size}x${size}/apps/tolvik.png"
 done
 check "holds the scalable icon" holds /usr/share/icons/hicolor/scalable/apps/tolvik.svg
+check "holds the copyright file" holds /usr/share/doc/tolvik/copyright
+check "holds the changelog" holds /usr/share/doc/tolvik/changelog.gz
 check "holds nothing outside /usr/bin and /usr/share" \
     test -z "$(grep -v -E '^/(usr/?|usr/bin/.*|usr/share/.*)?$' "$package_work/contents")"
 check "holds no tests or build files" test -z "$(grep -E 'tst_|CMake|\.a$|\.h$' "$package_work/contents")"
@@ -87,6 +89,7 @@ check "the metainfo is valid" appstreamcli validate --no-net "$unpacked/share/me
 check "the metainfo launches the menu entry and has the release" sh -c \
     "grep -q '<launchable type=\"desktop-id\">tolvik.desktop</launchable>' '$unpacked/share/metainfo/org.example.tolvik.metainfo.xml' &&
      grep -q '<release version=\"2.0.1.0\"' '$unpacked/share/metainfo/org.example.tolvik.metainfo.xml'"
+check "the changelog is of this version" sh -c "gzip -dc '$unpacked/share/doc/tolvik/changelog.gz' | head -n 1 | grep -q '^tolvik (2.0.1.0) '"
 man -l "$unpacked/share/man/man1/tolvik.1.gz" 2>"$package_work/man.err" >"$package_work/man.txt"
 check "the manual page renders without warnings" test ! -s "$package_work/man.err"
 for section in NAME SYNOPSIS DESCRIPTION FILES 'EXIT STATUS'; do
