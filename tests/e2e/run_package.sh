@@ -54,7 +54,8 @@ check "depends on libqt6gui6 (linked; holds the xcb platform plugin)" depends_on
 check "depends on libqt6multimedia6 (linked; plays the alarm)" depends_on libqt6multimedia6
 check "depends on qt6-translations-l10n" depends_on qt6-translations-l10n
 check "no package named twice" test -z "$(tr ',' '\n' <<<"$depends" | awk '{print $1}' | sort | uniq -d)"
-check "recommends a sound server" test "$(field Recommends)" = "pulseaudio | pipewire-pulse"
+check "recommends a sound server and a font of the layout's size" \
+    test "$(field Recommends)" = "pulseaudio | pipewire-pulse, fonts-liberation2 | fonts-urw-base35"
 
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$package_work/contents"
 holds() { grep -qxF "$1" "$package_work/contents"; }
