@@ -36,7 +36,7 @@ if ! (cd "$package_work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B 
     cat "$package_work/cpack.log"
     exit 1
 fi
-deb=$(ls "$package_work"/out/tolvik_*.deb 2>/dev/null | head -n 1)
+deb=$(find "$package_work/out" -maxdepth 1 -name 'tolvik_*.deb' | head -n 1)
 check "package file tolvik_2.0.1.0_amd64.deb" test "$(basename "$deb")" = "tolvik_2.0.1.0_$(dpkg --print-architecture).deb"
 field() { dpkg-deb -f "$deb" "$1"; }
 check "package name and version" test "$(field Package) $(field Version)" = "tolvik 2.0.1.0"
@@ -110,7 +110,8 @@ trap 'e2e_cleanup; remove_package' EXIT
 if dpkg-query -W -f='${Status}' tolvik 2>/dev/null | grep -q 'ok installed'; then
     echo "note: a tolvik package was installed before this run; it is replaced and removed"
 fi
-ls -A /usr/bin | grep -vx tolvik | sort >"$package_work/usr-bin.before"
+usr_bin() { find /usr/bin -mindepth 1 -maxdepth 1 ! -name tolvik -printf '%f\n' | sort; } # but the program
+usr_bin >"$package_work/usr-bin.before"
 install_package() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -o DPkg::Lock::Timeout=300 "$deb" >"$package_work/install.log" 2>&1
 }
@@ -183,7 +184,7 @@ check "the diary there is kept byte for byte" cmp -s "$data/tolvik.dat" "$packag
 stop "$pid"
 
 # 5. Nothing was written beside the executable.
-ls -A /usr/bin | grep -vx tolvik | sort >"$package_work/usr-bin.after"
+usr_bin >"$package_work/usr-bin.after"
 check "nothing new in /usr/bin" cmp -s "$package_work/usr-bin.before" "$package_work/usr-bin.after"
 check "no planner file in /usr/bin" test -z "$(find /usr/bin -maxdepth 1 \( -name 'tolvik.*' -o -name note.txt \
     -o -name phones.dat \) -print)"
