@@ -316,7 +316,7 @@ def write_text(relative, text):
 def draw_calendar_icon(size):
     """Calendar page drawn on a 48-unit grid and scaled to `size` pixels."""
     k = size / 48.0
-    c = Canvas(size, size, ss=8)
+    c = Canvas(size, size, ss=8 if size <= 64 else 4)  # large pixels need fewer samples
 
     def s(*values):
         return [v * k for v in values]
@@ -362,6 +362,69 @@ def draw_tray_icon():
     c.fill(circle(11.5, 12.5, 2.5), WHITE)
     c.fill(circle(11.5, 12.5, 1.9), REMINDER_RED)
     return c
+
+
+def calendar_icon_svg():
+    """The program icon as SVG: the same drawing as draw_calendar_icon, on its
+    48-unit grid, for the desktop's scalable icon."""
+    def n(value):
+        return ("%.2f" % value).rstrip("0").rstrip(".")
+
+    def gradient(name, x1, y1, x2, y2, start, stop):
+        return ('    <linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">\n'
+                '      <stop offset="0" stop-color="%s"/>\n'
+                '      <stop offset="1" stop-color="%s"/>\n'
+                '    </linearGradient>\n' % (name, n(x1), n(y1), n(x2), n(y2), start, stop))
+
+    def box(x0, y0, x1, y1, radius=0.0, fill=BLACK, opacity=None, extra=""):
+        corner = ' rx="%s"' % n(radius) if radius else ""
+        alpha = ' fill-opacity="%s"' % n(opacity) if opacity is not None else ""
+        return '  <rect x="%s" y="%s" width="%s" height="%s"%s fill="%s"%s%s/>\n' % (
+            n(x0), n(y0), n(x1 - x0), n(y1 - y0), corner, fill, alpha, extra)
+
+    def disc(cx, cy, rx, ry=None, fill=BLACK, opacity=None):
+        alpha = ' fill-opacity="%s"' % n(opacity) if opacity is not None else ""
+        if ry is None:
+            return '  <circle cx="%s" cy="%s" r="%s" fill="%s"%s/>\n' % (n(cx), n(cy), n(rx), fill, alpha)
+        return '  <ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s/>\n' % (
+            n(cx), n(cy), n(rx), n(ry), fill, alpha)
+
+    out = ['<?xml version="1.0" encoding="UTF-8"?>\n',
+           '<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">\n',
+           '  <defs>\n',
+           gradient("paper", 0, 20, 0, 43.5, WHITE, "#EAF4FB"),
+           gradient("band", 0, 9.5, 0, 19, "#1A9AD8", FRAME_BLUE),
+           gradient("dot", 0, 35, 0, 44, "#F25A44", REMINDER_RED)]
+    for x in (15, 33):
+        out.append(gradient("ring%d" % x, x - 2, 0, x + 2, 0, "#3A5AA8", DARK_BLUE))
+    out += ['    <clipPath id="top">\n',
+            '      <rect x="5.5" y="9.5" width="37" height="34" rx="2.8"/>\n',
+            '    </clipPath>\n',
+            '  </defs>\n']
+    out.append(box(5, 9.5, 45.5, 46.5, 4, BLACK, 0.22))                       # shadow
+    out.append(box(4, 8, 44, 45, 4, DARK_BLUE))                               # page
+    out.append(box(5.5, 9.5, 42.5, 43.5, 2.8, "url(#paper)"))
+    out.append(box(0, 0, 48, 19, 0, "url(#band)", None, ' clip-path="url(#top)"'))
+    out.append(box(5.5, 19, 42.5, 20, 0, DARK_BLUE, 0.35))
+    for x in (15, 33):                                                        # binder rings
+        out.append(disc(x, 13.5, 2.6, 1.6, DARK_BLUE, 0.6))
+        out.append(box(x - 2, 3, x + 2, 14.5, 2, "url(#ring%d)" % x))
+        out.append(box(x - 1, 4.5, x, 12.5, 0, WHITE, 0.45))
+    cx, cy = 24, 32                                                           # clock
+    out.append('  <circle cx="%s" cy="%s" r="8.5" fill="none" stroke="%s" stroke-width="2"/>\n'
+               % (n(cx), n(cy), DARK_BLUE))
+    for hour in range(0, 12, 3):
+        angle = hour * math.pi / 6
+        out.append(disc(cx + 6 * math.sin(angle), cy - 6 * math.cos(angle), 0.9, None, GREY))
+    out.append('  <polyline points="%s,%s %s,%s %s,%s" fill="none" stroke="%s" stroke-width="2" '
+               'stroke-linecap="round" stroke-linejoin="round"/>\n'
+               % (n(cx), n(cy - 5.2), n(cx), n(cy), n(cx + 3.8), n(cy + 2.2), DARK_BLUE))
+    out.append(disc(cx, cy, 1.5, None, DARK_BLUE))
+    out.append(disc(37.5, 39.5, 5.5, None, WHITE))                            # reminder dot
+    out.append(disc(37.5, 39.5, 4.3, None, "url(#dot)"))
+    out.append(disc(36.3, 38.2, 1.3, None, WHITE, 0.55))
+    out.append("</svg>\n")
+    return "".join(out)
 
 
 # ---------------------------------------------------------------------------
@@ -668,6 +731,21 @@ def main():
     for name in files:
         print(name)
     print("assets.qrc")
+
+    # The desktop's icon theme, installed beside the program, not built into it.
+    for name in write_theme_icons():
+        print(name)
+
+
+def write_theme_icons():
+    """The program icon in the hicolor theme: the pixel-snapped tray drawing at
+    16 pixels, the calendar page at the larger sizes, and the SVG."""
+    written = [write_png("hicolor/16x16/apps/tolvik.png", draw_tray_icon())]
+    for size in (32, 48, 64, 128, 256):
+        written.append(write_png("hicolor/%dx%d/apps/tolvik.png" % (size, size), draw_calendar_icon(size)))
+    written.append("hicolor/scalable/apps/tolvik.svg")
+    write_text(written[-1], calendar_icon_svg())
+    return written
 
 
 if __name__ == "__main__":

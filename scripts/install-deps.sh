@@ -29,6 +29,9 @@ packages=(
     qt6-multimedia-dev pulseaudio pulseaudio-utils dbus dbus-daemon python3-dbusmock gstreamer1.0-plugins-base
     # a running planner's wall clock moved on, as after a suspend
     libfaketime
+    # the Debian package and its test: dependencies from the linked libraries,
+    # the metainfo's validator, the manual page
+    dpkg-dev appstream man-db file
     # benchmarks and fuzzing
     libbenchmark-dev clang libclang-rt-14-dev
 )

@@ -115,6 +115,8 @@ int main(int argc, char *argv[])
     LoadQtTranslations(app, qtTexts, QLocale::system());
     QCoreApplication::setApplicationName(QStringLiteral("Tolvik"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Толвик"));
+    // The menu entry tolvik.desktop, so the desktop shows its icon and name for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tolvik"));
     ApplyHintStyle(app);
     QString folder;
     try {
