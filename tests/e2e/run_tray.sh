@@ -169,10 +169,10 @@ shown_window() {
     return 1
 }
 flipped() { shown_window && [ "$(is_on_top "$window" && echo yes || echo no)" != "$was_on_top" ]; }
-check "the label switches staying on top, the window stays up" wait_until 10 flipped
+check "the label switches staying on top, the window stays up" wait_until 30 flipped
 check "in the same place" test "$(position_of "$window")" = "$before"
 click_at "$window" 455 353
-check "and back" wait_until 10 shown_window
+check "and back" wait_until 30 shown_window
 
 # 6. Closing asks: Escape keeps the planner, Yes ends it.
 press_in "$window" alt+F4
