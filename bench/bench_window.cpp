@@ -72,15 +72,19 @@ long ResidentKilobytes()
     return 0;
 }
 
+// The benchmark diary, in the folder the window is built on.
+void WriteDiary(const QTemporaryDir &folder, benchmark::State &state)
+{
+    const QByteArray bytes = DiaryBytes();
+    QFile diary(folder.filePath(diary::DiaryFileName));
+    if (!diary.open(QIODevice::WriteOnly) || diary.write(bytes) != bytes.size())
+        state.SkipWithError("cannot write the diary");
+}
+
 void BM_ListUpdate(benchmark::State &state)
 {
     QTemporaryDir folder;
-    QFile diary(folder.filePath(diary::DiaryFileName));
-    if (!diary.open(QIODevice::WriteOnly))
-        state.SkipWithError("cannot write the diary");
-    diary.write(DiaryBytes());
-    diary.close();
-
+    WriteDiary(folder, state);
     FixedClock clock;
     NoAutostart autostart;
     Owner owner;
@@ -102,12 +106,7 @@ BENCHMARK(BM_ListUpdate)->ArgName("filter")->Arg(0)->Arg(2)->Arg(4)->Unit(benchm
 void BM_Timer1Tick(benchmark::State &state)
 {
     QTemporaryDir folder;
-    QFile diary(folder.filePath(diary::DiaryFileName));
-    if (!diary.open(QIODevice::WriteOnly))
-        state.SkipWithError("cannot write the diary");
-    diary.write(DiaryBytes());
-    diary.close();
-
+    WriteDiary(folder, state);
     FixedClock clock;
     NoAutostart autostart;
     Owner owner;
