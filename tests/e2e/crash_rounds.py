@@ -129,6 +129,8 @@ class Run:
         self.failures = []
         self.lanes = [Lane(folder) for folder in args.folders]
         records = make_diary(self.rng, args.records, args.due)
+        self.records = records
+        self.records_due = [i for i, r in enumerate(records) if r[1]]
         self.states = make_states(records)
         self.state_of = {digest(s): k for k, s in enumerate(self.states)}
         self.due = len(self.states) - 1
@@ -182,7 +184,7 @@ class Run:
         """After a kill: the diary is a state, not one before the last."""
         with open(lane.diary, "rb") as f:
             data = f.read()
-        k = self.state_of.get(digest(data))
+        k = self.classify(data)
         if k is None:
             nearest = min(range(len(self.states)), key=lambda i: abs(len(self.states[i]) - len(data)))
             kept = os.path.join(self.args.keep, f"tolvik-crash-{self.args.seed}-round{self.round}.dat")
@@ -200,6 +202,28 @@ class Run:
         lane.state = k
         self.temporaries_most = max(self.temporaries_most, len(self.temporaries(lane)))
 
+    def classify(self, data):
+        """The state the bytes are, or None."""
+        return self.state_of.get(digest(data))
+
+    def classifier_refuses_losses(self):
+        """The comparison itself: it knows the states and nothing else."""
+        k = self.due // 2
+        older, newer = self.states[k], self.states[k + 1]
+        split = first_difference(older, newer) + 5
+        first_due = self.records_due[0]
+        without_other = b"".join(r[0] for i, r in enumerate(self.records) if i != (first_due + 1) % len(self.records))
+        last_copy = [self.records[i][2] for i in self.records_due if self.records[i][2] is not None][-1]
+        losses = {
+            "cut short": newer[:-7],
+            "a mix of two states": newer[:split] + older[split:],
+            "a record missing": without_other,
+            "a yearly copy missing": self.states[self.due][:-len(last_copy)],
+        }
+        known = all(self.classify(self.states[i]) == i for i in range(len(self.states)))
+        refused = [name for name, data in losses.items() if self.classify(data) is None]
+        return known and len(refused) == len(losses)
+
     def kill(self, lane):
         alive = lane.process.poll() is None
         if alive:
@@ -214,7 +238,7 @@ class Run:
     def box_check(self, pid):
         """lib.sh's own checks, in a shell of their own: the window, no error box."""
         return subprocess.Popen(
-            ["bash", "-c", 'window_of "$1" >/dev/null || exit 2; ! error_box_of "$1" >/dev/null', "_", str(pid)],
+            ["bash", "-c", 'reads_cleanly "$1"', "_", str(pid)],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def rounds(self):
@@ -332,6 +356,8 @@ class Run:
     def main(self):
         print(f"crash: seed {self.args.seed}, {self.args.records} records, {self.due} due at "
               f"{DUE_DATE} {DUE_TIME} ({self.yearly} yearly), {len(self.lanes)} planners side by side")
+        self.check(self.classifier_refuses_losses(),
+                   "the comparison knows every state and refuses a short file, a mix and a missing record")
         seconds = self.rounds()
         for lane in self.lanes:
             if lane.process is not None:
@@ -344,6 +370,12 @@ class Run:
         print(f"crash: {len(self.seen)} distinct states seen of {self.due + 1}; {self.fresh_diaries} fresh diaries")
         print(f"crash: temporaries beside the diaries: at most {self.temporaries_most} in a folder after a kill, "
               f"{len(temporaries)} left at the end{': ' + ' '.join(temporaries[:10]) if temporaries else ''}")
+        for lane in self.lanes:
+            for name in self.temporaries(lane):
+                with open(os.path.join(lane.folder, name), "rb") as f:
+                    k = self.classify(f.read())
+                print(f"crash: {os.path.basename(lane.folder)}/{name} holds "
+                      f"{'state ' + str(k) if k is not None else 'no state'}")
         for line in (self.failures + self.went_back + self.exited + self.never_started + self.box_failures)[:20]:
             print(f"crash: {line}")
 

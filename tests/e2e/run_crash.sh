@@ -21,8 +21,25 @@ shift
 # No bus of the machine's: the notifications of the reminders go nowhere.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus"
-# The rounds run lib.sh's window checks in shells of their own.
-export -f now_ms wait_until main_window_of window_of error_box_of
+# A started planner read its diary cleanly: its window is up and no error box
+# (2 when there is no window). The rounds run it in shells of their own.
+reads_cleanly() { # pid
+    window_of "$1" >/dev/null || return 2
+    ! error_box_of "$1" >/dev/null
+}
+export -f now_ms wait_until main_window_of window_of error_box_of reads_cleanly
+
+# The check sees a box when there is one: a diary with a date that is none.
+folder=$(new_folder bad-date)
+printf '00110' >"$folder/tolvik.ini"
+printf '31.02.2027 10:30\r\nno such day\r\n(null)\r\n0000000000\r\n' >"$folder/tolvik.dat"
+pid=$(start_planner "$folder")
+pids+=("$pid")
+box_up() { error_box_of "$1" >/dev/null; } # pid
+check "a diary with a bad date: its box is up" wait_until 20 box_up "$pid"
+reads_cleanly "$pid"
+check "the start check sees the box" test $? -eq 1
+stop "$pid"
 
 # Planners side by side: most of a round is the wait for the first tick.
 lanes=${CRASH_LANES:-3}
