@@ -6,6 +6,7 @@
 # the reminders pass through, and the next start reads it without an error box.
 # The rounds are run by crash_rounds.py; see there what a state is.
 # Usage: run_crash.sh path/to/tolvik [more options of crash_rounds.py]
+# A run prints its seed; --seed N makes the same diary and the same waits again.
 set -uo pipefail
 
 # shellcheck source=tests/e2e/lib.sh
