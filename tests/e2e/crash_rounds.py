@@ -115,6 +115,7 @@ class Lane:
         self.folder = folder
         self.diary = os.path.join(folder, "tolvik.dat")
         self.state = None  # the state the diary holds
+        self.round = 0  # the number of its latest round, counted over all lanes
         self.process = None
         self.log = open(os.path.join(folder, "planner.log"), "ab")
         self.runtime = os.path.join(folder, "runtime")
@@ -182,22 +183,25 @@ class Run:
 
     def judge(self, lane, before, moment):
         """After a kill: the diary is a state, not one before the last."""
-        with open(lane.diary, "rb") as f:
-            data = f.read()
+        try:
+            with open(lane.diary, "rb") as f:
+                data = f.read()
+        except OSError as error:
+            data = f"<{error.strerror}>".encode()
         k = self.classify(data)
         if k is None:
             nearest = min(range(len(self.states)), key=lambda i: abs(len(self.states[i]) - len(data)))
-            kept = os.path.join(self.args.keep, f"tolvik-crash-{self.args.seed}-round{self.round}.dat")
+            kept = os.path.join(self.args.keep, f"tolvik-crash-{self.args.seed}-round{lane.round}.dat")
             with open(kept, "wb") as out:
                 out.write(data)
             self.failures.append(
-                f"round {self.round} ({moment}): {len(data)} bytes, no state of the sequence; it held state "
+                f"round {lane.round} ({moment}): {len(data)} bytes, no state of the sequence; it held state "
                 f"{before} before; nearest state by size {nearest} ({len(self.states[nearest])} bytes) differs "
                 f"at byte {first_difference(data, self.states[nearest])}; kept as {kept}")
             lane.state = None
             return
         if k < before:
-            self.went_back.append(f"round {self.round}: state {k} after state {before}")
+            self.went_back.append(f"round {lane.round}: state {k} after state {before}")
         self.seen.add(k)
         lane.state = k
         self.temporaries_most = max(self.temporaries_most, len(self.temporaries(lane)))
@@ -230,7 +234,7 @@ class Run:
             lane.process.send_signal(signal.SIGKILL)
         code = lane.process.wait()
         if not alive or code != -signal.SIGKILL:
-            self.exited.append(f"round {self.round}: the planner was gone before the kill (exit {code})")
+            self.exited.append(f"round {lane.round}: the planner was gone before the kill (exit {code})")
         else:
             self.kills += 1
         lane.process = None
@@ -266,6 +270,7 @@ class Run:
                     if lane.state == self.due:
                         self.write_fresh(lane)
                     self.round += 1
+                    lane.round = self.round
                     info = os.stat(lane.diary)
                     mark = (info.st_ino, info.st_mtime_ns, info.st_size)
                     boxed = self.round % args.box_every == 0
@@ -278,14 +283,17 @@ class Run:
                     busy = True
                 elif phase == "wait":
                     started, mark, before, boxed = data
-                    info = os.stat(lane.diary)
+                    try:
+                        info = os.stat(lane.diary)
+                    except OSError:
+                        info = os.stat(lane.folder)  # gone: a change, the kill tells
                     if (info.st_ino, info.st_mtime_ns, info.st_size) != mark:
                         # The first rewrite is there: the work runs.
                         checker = self.box_check(lane.process.pid) if boxed else None
                         when = now + self.rng.uniform(0.0, args.spread)
                         plan[id(lane)] = ("kill", (when, "work", before, checker))
                     elif lane.process.poll() is not None or now - started > 20:
-                        self.never_started.append(f"round {self.round}: no rewrite within {now - started:.1f} s "
+                        self.never_started.append(f"round {lane.round}: no rewrite within {now - started:.1f} s "
                                                   f"(state {before}, exit {lane.process.poll()})")
                         self.kill(lane)
                         lane.state = None
@@ -298,7 +306,7 @@ class Run:
                         self.box_checks += 1
                         if checker.returncode != 0:
                             what = "no window" if checker.returncode == 2 else "an error box"
-                            self.box_failures.append(f"round {self.round}: {what} at the start on state {before}")
+                            self.box_failures.append(f"round {lane.round}: {what} at the start on state {before}")
                         when = now  # the check took its time: kill at once
                         plan[id(lane)] = ("kill", (when, moment, before, None))
                     if now < when:
