@@ -255,7 +255,9 @@ class Run:
             self.write_fresh(lane)
             plan[id(lane)] = ("start", None)
         while True:
-            enough = self.kills_in_work >= args.kills or time.monotonic() - began > args.budget
+            # A loss ends the rounds: the diary that shows it is kept.
+            enough = (self.kills_in_work >= args.kills or time.monotonic() - began > args.budget
+                      or bool(self.failures))
             if enough and all(lane.process is None for lane in self.lanes):
                 break
             busy = False
@@ -263,7 +265,7 @@ class Run:
                 phase, data = plan[id(lane)]
                 now = time.monotonic()
                 if phase == "start":
-                    if enough or self.failures:
+                    if enough:
                         continue
                     if lane.state is None:
                         continue
