@@ -83,6 +83,11 @@ void TstLauncher::launch_data()
         << hostile << "program" << QStringList{"subject 0"};
     QTest::newRow("program whose name starts with -") << "-run"
                                                       << "program" << QStringList{"subject 0"};
+    QTest::newRow("program whose name starts with --") << "--help"
+                                                       << "program" << QStringList{"subject 0"};
+    QTest::newRow("document whose name starts with --")
+        << "--version.txt"
+        << "document" << QStringList{"xdg-open file://" + QDir(m_dir.path()).filePath("--version.txt")};
     QTest::newRow("document goes to the desktop's opener")
         << "notes; $(touch pwned).txt"
         << "document" << QStringList{"xdg-open file://" + QDir(m_dir.path()).filePath("notes;%20$(touch%20pwned).txt")};
