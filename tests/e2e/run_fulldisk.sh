@@ -93,11 +93,17 @@ start_limited() { # folder, launcher...
     shift
     (cd "$folder" && exec env HOME="$folder/home" XDG_CONFIG_HOME="$folder/home/.config" TZ=UTC \
         LD_PRELOAD="$faketime_library" FAKETIME='@2027-06-15 10:29:50' FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
         "$@" "$folder/tolvik" >"$folder/stdout.log" 2>&1) &
     pid=$!
     pids+=("$pid")
     window=$(window_of "$pid")
-    wait_until 20 is_viewable "$window"
+    # Without its window nothing below can be clicked: the run ends here.
+    if [ -z "$window" ] || ! wait_until 20 is_viewable "$window"; then
+        check "the planner came up" false
+        cat "$folder/stdout.log"
+        exit 1
+    fi
 }
 
 # Every save the user can make, each expected to fail with a box and to leave
