@@ -48,9 +48,12 @@ box_id() { xdotool search --all --pid "$1" --name "^$2" 2>/dev/null | head -n 1;
 has_box() { local id; id=$(box_id "$1" "$2") && [ -n "$id" ] && is_viewable "$id"; }
 # An error box came up: it is closed with Return, and the planner runs on.
 error_said() { # pid
+    local id
     wait_until 20 has_box "$1" 'Error' || return 1
-    press_in "$(box_id "$1" 'Error')" Return
-    wait_until 10 bash -c "! xwininfo -id $(box_id "$1" 'Error') 2>/dev/null | grep -q IsViewable" && kill -0 "$1"
+    id=$(box_id "$1" 'Error')
+    [ -n "$id" ] || return 1
+    press_in "$id" Return
+    wait_until 10 bash -c "! xwininfo -id $id 2>/dev/null | grep -q IsViewable" && kill -0 "$1"
 }
 answer_yes() { wait_until 20 has_box "$1" 'Confirm' && press_in "$(box_id "$1" 'Confirm')" alt+y; }
 same() { cmp -s "$1" "$2"; }

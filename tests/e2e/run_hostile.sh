@@ -17,6 +17,7 @@ is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 close_box() { # pid
     local id
     id=$(error_box_id "$1")
+    [ -n "$id" ] || return 1
     xdotool windowactivate "$id" 2>/dev/null
     wait_until 10 is_active "$id" && xdotool key Return
     wait_until 10 bash -c "! xwininfo -id $id 2>/dev/null | grep -q IsViewable"
