@@ -81,16 +81,23 @@ void WriteDiary(const QTemporaryDir &folder, benchmark::State &state)
         state.SkipWithError("cannot write the diary");
 }
 
-void BM_ListUpdate(benchmark::State &state)
-{
-    QTemporaryDir folder;
-    WriteDiary(folder, state);
+// The seams the benchmarked window is built on.
+struct BenchSeams {
     FixedClock clock;
     NoAutostart autostart;
     Owner owner;
     SilentBox box;
+
+    WindowSeams seams() { return WindowSeams{&clock, &autostart, &owner, &box}; }
+};
+
+void BM_ListUpdate(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    WriteDiary(folder, state);
+    BenchSeams fakes;
     const long before = ResidentKilobytes();
-    TForm1 form(folder.path(), WindowSeams{&clock, &autostart, &owner, &box});
+    TForm1 form(folder.path(), fakes.seams());
     form.RzLineComboBox1->setCurrentIndex(int(state.range(0)));
     for (auto _ : state)
         form.ListUpdate();
@@ -107,11 +114,8 @@ void BM_Timer1Tick(benchmark::State &state)
 {
     QTemporaryDir folder;
     WriteDiary(folder, state);
-    FixedClock clock;
-    NoAutostart autostart;
-    Owner owner;
-    SilentBox box;
-    TForm1 form(folder.path(), WindowSeams{&clock, &autostart, &owner, &box});
+    BenchSeams fakes;
+    TForm1 form(folder.path(), fakes.seams());
     form.Timer1Timer(); // records of the clock's minute, if any, leave the diary here
     const std::size_t records = form.UnvisibleList.size();
     for (auto _ : state)

@@ -65,7 +65,7 @@ QByteArray AppendedDiary(const QByteArray &oldBytes, const DiaryRecord &record)
     // one. A diary whose lines end with a lone CR, or whose last record was
     // cut short, would not: such a diary is written anew, every record kept.
     UnvisibleList expected = ParseDiary(oldBytes).records;
-    expected.push_back(ParseDiary(FormatDiary({record})).records.front());
+    expected.push_back(record);
     if (SameRecords(ParseDiary(bytes).records, expected))
         return bytes;
     return FormatDiary(expected);

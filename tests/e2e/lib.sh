@@ -177,6 +177,15 @@ is_iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'Iconic'; }
 is_not_iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'WM_STATE' && ! is_iconic "$1"; }
 title_is() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]; }
 stop() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; } # pid
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; } # window
+# Sends keys to a window once the window manager has made it the active one.
+press_in() { # window, keys...
+    local id=$1
+    shift
+    [ -n "$id" ] || return 1
+    xdotool windowactivate "$id" 2>/dev/null
+    wait_until 10 is_active "$id" && xdotool key "$@"
+}
 
 # A sanitized planner writes its reports into its log: each one fails the run.
 sanitizer_reports() {

@@ -37,13 +37,6 @@ phones_read=(60 55) phone_name=(170 288) phone_add=(448 344)
 
 window=""
 click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; sleep 0.3; }
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-press_in() { # window, keys...
-    local id=$1
-    shift
-    xdotool windowactivate "$id" 2>/dev/null
-    wait_until 10 is_active "$id" && xdotool key "$@"
-}
 box_id() { xdotool search --all --pid "$1" --name "^$2" 2>/dev/null | head -n 1; }
 has_box() { local id; id=$(box_id "$1" "$2") && [ -n "$id" ] && is_viewable "$id"; }
 # An error box came up: it is closed with Return, and the planner runs on.

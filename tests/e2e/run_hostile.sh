@@ -12,14 +12,11 @@ chmod 755 "$work"
 
 error_box_id() { xdotool search --all --pid "$1" --name '^(Error|Ошибка)' 2>/dev/null | head -n 1; }
 has_box() { local id; id=$(error_box_id "$1") && [ -n "$id" ] && is_viewable "$id"; }
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # Closes the box that is up with Return.
 close_box() { # pid
     local id
     id=$(error_box_id "$1")
-    [ -n "$id" ] || return 1
-    xdotool windowactivate "$id" 2>/dev/null
-    wait_until 10 is_active "$id" && xdotool key Return
+    press_in "$id" Return
     wait_until 10 bash -c "! xwininfo -id $id 2>/dev/null | grep -q IsViewable"
 }
 peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }

@@ -76,14 +76,6 @@ has_question() { [ -n "$(question_box_of "$1")" ] && is_viewable "$(question_box
 no_question() { [ -z "$(question_box_of "$1")" ] || ! is_viewable "$(question_box_of "$1")"; }
 has_ended() { ! kill -0 "$1" 2>/dev/null; }
 file_is() { [ "$(od -An -c "$1")" = "$(printf '%b' "$2" | od -An -c)" ]; }
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-# Sends keys to a window once the window manager has made it the active one.
-press_in() { # window, keys...
-    local window=$1
-    shift
-    xdotool windowactivate "$window" 2>/dev/null
-    wait_until 10 is_active "$window" && xdotool key "$@"
-}
 answer_yes() { # pid
     wait_until 20 has_question "$1" && press_in "$(question_box_of "$1")" alt+y
 }
