@@ -32,8 +32,8 @@ packages=(
     # the Debian package and its test: dependencies from the linked libraries,
     # the metainfo's validator, the manual page
     dpkg-dev appstream man-db file
-    # benchmarks and fuzzing
-    libbenchmark-dev clang libclang-rt-14-dev
+    # benchmarks and fuzzing; the start-up clock watches windows through xcb
+    libbenchmark-dev clang libclang-rt-14-dev libxcb1-dev
 )
 
 sudo=""

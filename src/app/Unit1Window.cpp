@@ -15,6 +15,7 @@
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 #include "LayoutTools.h"
 #include "MessageBox.h"
@@ -207,14 +208,13 @@ void TForm1::SetStayOnTop(bool onTop)
 {
     m_staysOnTop = onTop;
     SetTextColor(Label25, onTop ? palette::Black : palette::Grey);
-    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == onTop)
+    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (flags == windowFlags())
         return;
-    const bool wasVisible = isVisible();
-    const QRect place = geometry();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    // Changing a window flag hides a shown window; bring it back where it was.
-    if (wasVisible) {
-        setGeometry(place);
-        show();
-    }
+    // QWidget::setWindowFlags would hide the window and show it anew: a
+    // window manager still busy with the hide may then map it without the
+    // new state. The native window takes the flag in place, shown or not.
+    overrideWindowFlags(flags);
+    if (QWindow *native = windowHandle())
+        native->setFlags(flags);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringView>
 
 // Splitting a file's text into lines: the one place that knows what ends a line.
@@ -15,28 +16,39 @@ enum class LineEnds {
     AnyBreak,
 };
 
-struct Line {
-    QStringView text; // without its line end
-    bool closed;      // a line end followed; false only for a last line cut short
+template <typename View>
+struct BasicLine {
+    View text;   // without its line end
+    bool closed; // a line end followed; false only for a last line cut short
 };
 
 // Gives the lines of a text one by one. A text that ends with a line end has
-// no empty line after it; an empty text has no line.
-class LineWalker {
+// no empty line after it; an empty text has no line. Walks decoded text or,
+// for a single-byte file, its bytes: the line ends are the same characters.
+template <typename View>
+class BasicLineWalker {
 public:
-    explicit LineWalker(QStringView text, LineEnds ends = LineEnds::TextFile);
+    explicit BasicLineWalker(View text, LineEnds ends = LineEnds::TextFile);
 
     bool atEnd() const { return m_pos >= m_text.size(); }
 
     // The next line. Call only while !atEnd().
-    Line next();
+    BasicLine<View> next();
 
 private:
     enum class Breaks { Lf, Cr, Both };
 
-    QStringView m_text;
+    View m_text;
     qsizetype m_pos = 0;
     Breaks m_breaks;
 };
+
+using Line = BasicLine<QStringView>;
+using LineWalker = BasicLineWalker<QStringView>;
+using ByteLine = BasicLine<QByteArrayView>;
+using ByteLineWalker = BasicLineWalker<QByteArrayView>;
+
+extern template class BasicLineWalker<QStringView>;
+extern template class BasicLineWalker<QByteArrayView>;
 
 } // namespace codec

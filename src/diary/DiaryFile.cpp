@@ -1,6 +1,11 @@
 #include "diary/DiaryFile.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "codec/Ansi.h"
 #include "codec/Lines.h"
@@ -9,58 +14,225 @@
 namespace diary {
 namespace {
 
-bool IsBlank(QChar c)
+// The diary is read from its bytes: Windows-1251 gives one character a byte,
+// and blanks and line ends are the same bytes as characters, so only the
+// fields that are kept are decoded, and a repeated field not even that.
+
+bool IsBlank(char c)
 {
-    return c == u' ' || c == u'\t';
+    return c == ' ' || c == '\t';
 }
 
-bool IsBlankLine(QStringView line)
+bool IsBlankLine(QByteArrayView line)
 {
-    for (const QChar c : line)
+    for (const char c : line)
         if (!IsBlank(c))
             return false;
     return true;
 }
 
-// Skips blanks from `pos`, then takes the characters up to the next blank.
-QStringView NextWord(QStringView line, qsizetype &pos)
+// Skips blanks from `pos`, then takes the bytes up to the next blank.
+QByteArrayView NextWord(QByteArrayView line, qsizetype &pos)
 {
     while (pos < line.size() && IsBlank(line[pos]))
         ++pos;
     const qsizetype start = pos;
     while (pos < line.size() && !IsBlank(line[pos]))
         ++pos;
-    return line.mid(start, pos - start);
+    return line.sliced(start, pos - start);
 }
+
+// Most fields of a diary repeat: "(null)", a few flag strings, the times
+// of day, the days, the files to start. Equal fields share one string, which
+// spares a decoding and an allocation per field on a read, and the memory of
+// the copies while the diary is held. Messages are mostly unique and are not
+// shared.
+//
+// An open-addressed table for one kind of field: a lookup hashes the bytes
+// once and compares small hashes, which stay in the cache, before it touches
+// a string.
+class SharedTexts {
+public:
+    static constexpr int NoSlot = -1;
+
+    explicit SharedTexts(size_t slotCount) : m_mask(slotCount - 1), m_hashes(slotCount, 0), m_slots(slotCount)
+    {
+        Q_ASSERT((slotCount & m_mask) == 0);
+    }
+
+    size_t slotCount() const { return m_mask + 1; }
+
+    // The field's text; `slot` tells which shared string it is, or NoSlot.
+    QString take(QByteArrayView bytes, int *slot = nullptr)
+    {
+        if (slot)
+            *slot = NoSlot;
+        if (bytes.isEmpty() || bytes.size() > LongestShared)
+            return codec::FromAnsi(bytes);
+        const std::uint32_t hash = HashOf(bytes);
+        size_t at = hash & m_mask;
+        for (; m_hashes[at] != 0; at = (at + 1) & m_mask) {
+            if (m_hashes[at] == hash && BytesOf(m_slots[at]) == bytes) {
+                if (slot)
+                    *slot = int(at);
+                return m_slots[at].text;
+            }
+        }
+        // A hostile diary of unique fields gains nothing from the table:
+        // once it is half full, fields are decoded as they come.
+        if (m_used >= slotCount() / 2)
+            return codec::FromAnsi(bytes);
+        ++m_used;
+        m_hashes[at] = hash;
+        Slot &free = m_slots[at];
+        free.offset = m_bytes.size();
+        free.text = codec::FromAnsi(bytes);
+        m_bytes.append(bytes.data(), size_t(bytes.size()));
+        if (slot)
+            *slot = int(at);
+        return free.text;
+    }
+
+private:
+    static constexpr qsizetype LongestShared = 300;
+
+    struct Slot {
+        size_t offset = 0; // of the field's bytes in m_bytes
+        QString text;
+    };
+
+    QByteArrayView BytesOf(const Slot &slot) const
+    {
+        return QByteArrayView(m_bytes.data() + slot.offset, slot.text.size());
+    }
+
+    // Eight bytes at a time: the fields are short, and this runs for four
+    // fields of every record. Never 0, which marks a free slot.
+    static std::uint32_t HashOf(QByteArrayView bytes)
+    {
+        const char *data = bytes.data();
+        const size_t size = size_t(bytes.size());
+        std::uint64_t hash = size;
+        if (size < 8) {
+            std::uint64_t word = 0;
+            for (size_t i = 0; i < size; ++i)
+                word = word << 8 | std::uint8_t(data[i]);
+            return Folded(Mix(hash, word));
+        }
+        size_t at = 0;
+        for (; at + 8 <= size; at += 8)
+            hash = Mix(hash, Load8(data + at));
+        if (at < size) // the last eight bytes, overlapping the ones before
+            hash = Mix(hash, Load8(data + size - 8));
+        return Folded(hash);
+    }
+
+    static std::uint32_t Folded(std::uint64_t hash) { return std::uint32_t(hash ^ (hash >> 32)) | 1u; }
+
+    static std::uint64_t Load8(const char *data)
+    {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data, sizeof word);
+        return word;
+    }
+
+    static std::uint64_t Mix(std::uint64_t hash, std::uint64_t word)
+    {
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+        return hash ^ (hash >> 29);
+    }
+
+    size_t m_mask;
+    std::vector<std::uint32_t> m_hashes; // 0: a free slot
+    std::vector<Slot> m_slots;
+    std::string m_bytes; // the shared fields' bytes, one after another
+    size_t m_used = 0;
+};
+
+// The date part of the sort key, worked out once for each shared date text.
+class DateKeys {
+public:
+    explicit DateKeys(size_t slotCount) : m_keys(slotCount), m_known(slotCount) {}
+
+    const QString &of(const QString &date, int slot)
+    {
+        if (slot == SharedTexts::NoSlot) {
+            m_unshared = ReversDateStr(date);
+            return m_unshared;
+        }
+        if (!m_known[size_t(slot)]) {
+            m_keys[size_t(slot)] = ReversDateStr(date);
+            m_known[size_t(slot)] = true;
+        }
+        return m_keys[size_t(slot)];
+    }
+
+private:
+    std::vector<QString> m_keys;
+    std::vector<bool> m_known;
+    QString m_unshared;
+};
+
+// The record's key "yyyy.MM.ddhh:mm" from its parts, in one allocation.
+QString Joined(const QString &datePart, const QString &time)
+{
+    QString key(datePart.size() + time.size(), Qt::Uninitialized);
+    QChar *out = std::copy(datePart.begin(), datePart.end(), key.data());
+    std::copy(time.begin(), time.end(), out);
+    return key;
+}
+
+// Tables of a size for a diary of many years; a larger one shares less.
+struct ReadState {
+    explicit ReadState(QByteArrayView bytes) : lines(bytes) {}
+
+    codec::ByteLineWalker lines;
+    SharedTexts dates{1 << 13};
+    SharedTexts times{1 << 12};
+    SharedTexts files{1 << 10};
+    SharedTexts flags{1 << 8};
+    DateKeys dateKeys{dates.slotCount()};
+};
 
 // The date is the first word of line 1 and the time the next; whatever
 // follows them is not part of any field. Then three whole lines. The key
 // needs line 4 to be complete: a record cut short by the end of the file
 // keeps an empty key.
-DiaryRecord ReadRecord(QStringView firstLine, codec::LineWalker &lines, QStringList &badDates)
+DiaryRecord ReadRecord(QByteArrayView firstLine, ReadState &state, QStringList &badDates)
 {
     DiaryRecord record;
     qsizetype pos = 0;
-    record.date = NextWord(firstLine, pos).toString();
-    record.time = NextWord(firstLine, pos).toString();
+    int dateSlot = SharedTexts::NoSlot;
+    record.date = state.dates.take(NextWord(firstLine, pos), &dateSlot);
+    record.time = state.times.take(NextWord(firstLine, pos));
     bool closed = false;
-    for (QString *field : {&record.msg, &record.launch_file, &record.param_str}) {
-        if (lines.atEnd()) {
+    for (int field = 0; field < 3; ++field) {
+        if (state.lines.atEnd()) {
             closed = false;
             break;
         }
-        const codec::Line line = lines.next();
-        *field = line.text.toString();
+        const codec::ByteLine line = state.lines.next();
+        switch (field) {
+        case 0:
+            record.msg = codec::FromAnsi(line.text);
+            break;
+        case 1:
+            record.launch_file = state.files.take(line.text);
+            break;
+        default:
+            record.param_str = state.flags.take(line.text);
+            break;
+        }
         closed = line.closed;
     }
 
     // A bad date is listed but does not stop the read, so a later rewrite
     // still holds every record of the file.
-    QString key = SortKey(record.date, record.time);
-    if (key.isEmpty())
+    const QString &datePart = state.dateKeys.of(record.date, dateSlot);
+    if (datePart.isEmpty())
         badDates.append(record.date);
     else if (closed)
-        record.reversdate = std::move(key);
+        record.reversdate = Joined(datePart, record.time);
     return record;
 }
 
@@ -75,14 +247,16 @@ DiaryReadResult ParseDiary(const QByteArray &bytes)
 {
     DiaryReadResult result;
     result.status = codec::ReadStatus::Read;
-    const QString text = codec::FromAnsi(bytes);
-    codec::LineWalker lines(text);
+    // A record of the diary's own making is at least 48 bytes long: room
+    // for the records at once, never more than the file's own size.
+    result.records.reserve(size_t(bytes.size() / 48 + 1));
+    ReadState state(bytes);
     // Blank lines before a record are skipped, at the start of the file as
     // between records; after the last record they make no record.
-    while (!lines.atEnd()) {
-        const codec::Line line = lines.next();
+    while (!state.lines.atEnd()) {
+        const codec::ByteLine line = state.lines.next();
         if (!IsBlankLine(line.text))
-            result.records.push_back(ReadRecord(line.text, lines, result.badDates));
+            result.records.push_back(ReadRecord(line.text, state, result.badDates));
     }
     result.diaryEmpty = result.records.empty();
     return result;

@@ -129,6 +129,10 @@ Round KillDuringSaves(const Saver &saver, const QString &path, int from, std::ch
     if (pid == 0) {
         ::close(ends[0]);
         ::alarm(30);
+        // The wait starts once the child runs: a fork may take longer than
+        // a small file's save, above all in a sanitized build.
+        if (::write(ends[1], &from, sizeof from) != sizeof from)
+            ::_exit(4);
         for (int v = from + 1;; ++v) {
             if (!saver.save(path, v))
                 ::_exit(3);
@@ -137,12 +141,19 @@ Round KillDuringSaves(const Saver &saver, const QString &path, int from, std::ch
         }
     }
     ::close(ends[1]);
+    int reported = 0;
+    if (::read(ends[0], &reported, sizeof reported) != sizeof reported) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        ::close(ends[0]);
+        round.failure = QStringLiteral("the saving child never started");
+        return round;
+    }
     ::usleep(useconds_t(wait.count()));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
     int last = from;
-    int reported = 0;
     while (::read(ends[0], &reported, sizeof reported) == sizeof reported)
         last = reported;
     ::close(ends[0]);

@@ -8,14 +8,25 @@ Q_DECLARE_METATYPE(codec::LineEnds)
 
 namespace {
 
+QString TextOf(QStringView text)
+{
+    return text.toString();
+}
+
+QString TextOf(QByteArrayView bytes)
+{
+    return QString::fromLatin1(bytes);
+}
+
 // Each line as its text, CR shown as <CR>, and '$' when a line end closed it.
-QStringList Describe(QStringView text, LineEnds ends)
+template <typename View>
+QStringList Describe(View text, LineEnds ends)
 {
     QStringList lines;
-    codec::LineWalker walker(text, ends);
+    codec::BasicLineWalker<View> walker(text, ends);
     while (!walker.atEnd()) {
-        const codec::Line line = walker.next();
-        lines << line.text.toString().replace(u'\r', QLatin1String("<CR>")) + (line.closed ? "$" : "");
+        const codec::BasicLine<View> line = walker.next();
+        lines << TextOf(line.text).replace(u'\r', QLatin1String("<CR>")) + (line.closed ? "$" : "");
     }
     return lines;
 }
@@ -60,7 +71,10 @@ void TestLines::walk()
     QFETCH(QString, text);
     QFETCH(LineEnds, ends);
     QFETCH(QStringList, lines);
-    QCOMPARE(Describe(text, ends), lines);
+    QCOMPARE(Describe(QStringView(text), ends), lines);
+    // A single-byte file is walked on its bytes, to the same lines.
+    const QByteArray bytes = text.toLatin1();
+    QCOMPARE(Describe(QByteArrayView(bytes), ends), lines);
 }
 
 QTEST_APPLESS_MAIN(TestLines)

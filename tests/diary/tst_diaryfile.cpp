@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "../support/FileResults.h"
+#include "diary/DateText.h"
 #include "diary/DiaryFile.h"
 
 using diary::DiaryRecord;
@@ -65,6 +66,7 @@ private slots:
     void format();
     void roundTripIsByteForByte_data();
     void roundTripIsByteForByte();
+    void manyDistinctFieldsAllRead();
     void readMissingFileIsEmptyDiary();
     void readFailureIsNoEmptyDiary_data();
     void readFailureIsNoEmptyDiary();
@@ -214,6 +216,37 @@ void TestDiaryFile::roundTripIsByteForByte()
 {
     QFETCH(QByteArray, bytes);
     QCOMPARE(diary::FormatDiary(diary::ParseDiary(bytes).records), bytes);
+}
+
+// Repeated fields share one string on a read, up to a bound per kind of
+// field; a diary past every bound, with fields alike but for a byte or two,
+// reads every record whole and with its own key.
+void TestDiaryFile::manyDistinctFieldsAllRead()
+{
+    QByteArray bytes;
+    const QDate first(1990, 1, 1);
+    constexpr int Count = 20000;
+    for (int i = 0; i < Count; ++i) {
+        const QDate day = first.addDays(i);
+        bytes += day.toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + ' ' +
+                 QTime(0, 0).addSecs(60 * (i % 1440)).toString(QStringLiteral("hh:mm")).toLatin1() + "\r\n";
+        bytes += "\xC7\xE0\xEF\xE8\xF1\xFC " + QByteArray::number(i % 7) + "\r\n"; // "Запись"
+        bytes += "/usr/bin/tool" + QByteArray::number(i) + "\r\n";
+        bytes += QByteArray::number(1000000000 + i) + "\r\n";
+    }
+    const diary::DiaryReadResult read = diary::ParseDiary(bytes);
+    QCOMPARE(read.records.size(), size_t(Count));
+    QVERIFY(read.badDates.isEmpty());
+    for (int i : {0, 1, 4095, 4096, 8191, 8192, 19999}) {
+        const diary::DiaryRecord &record = read.records[size_t(i)];
+        const QDate day = first.addDays(i);
+        QCOMPARE(record.date, day.toString(QStringLiteral("dd.MM.yyyy")));
+        QCOMPARE(record.msg, QStringLiteral("Запись %1").arg(i % 7));
+        QCOMPARE(record.launch_file, QStringLiteral("/usr/bin/tool%1").arg(i));
+        QCOMPARE(record.param_str, QString::number(1000000000 + i));
+        QCOMPARE(record.reversdate, diary::SortKey(record.date, record.time));
+    }
+    QCOMPARE(diary::FormatDiary(read.records), bytes);
 }
 
 void TestDiaryFile::readMissingFileIsEmptyDiary()

@@ -147,6 +147,8 @@ position_of() { xwininfo -id "$1" 2>/dev/null | grep -E 'Absolute upper-left' | 
 before=$(position_of "$window")
 was_on_top=$(is_on_top "$window" && echo yes || echo no)
 press_in "$window" Escape
+# As a user would: onto the label, a moment, then the click.
+xdotool mousemove --window "$window" 455 353 && sleep 0.3
 click_at "$window" 455 353        # the label "stay on top"
 # Qt makes the window anew for the new flag: it is looked up again, the one
 # that is on screen.
@@ -162,6 +164,7 @@ shown_window() {
 }
 flipped() { shown_window && [ "$(is_on_top "$window" && echo yes || echo no)" != "$was_on_top" ]; }
 check "the label switches staying on top, the window stays up" wait_until 30 flipped
+flipped || { xprop -id "$window" _NET_WM_STATE WM_STATE; xdotool getmouselocation getactivewindow; }
 check "in the same place" test "$(position_of "$window")" = "$before"
 click_at "$window" 455 353
 check "and back" wait_until 30 shown_window
