@@ -29,6 +29,7 @@ private slots:
     void datePickerReportsUserChoices_data();
     void datePickerReportsUserChoices();
     void todayMarkFollowsItsSource();
+    void calendarMadeWhenFirstOpened();
     void linkUnderlineInsideTheLabel_data();
     void linkUnderlineInsideTheLabel();
 };
@@ -317,7 +318,7 @@ void TestWidgets::todayMarkFollowsItsSource()
     picker.setDateSilently(today);
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
-    QCalendarWidget *calendar = picker.calendarWidget();
+    QCalendarWidget *calendar = picker.calendar();
     QVERIFY(calendar);
     // Without a source no day is marked, not even the computer's today.
     QVERIFY(!calendar->dateTextFormat(QDate::currentDate()).font().bold());
@@ -333,6 +334,29 @@ void TestWidgets::todayMarkFollowsItsSource()
     QVERIFY(calendar->dateTextFormat(QDate(2004, 2, 4)).font().bold());
     QVERIFY(!calendar->dateTextFormat(QDate(2004, 2, 3)).font().bold());
     QVERIFY(!calendar->dateTextFormat(QDate::currentDate()).font().bold());
+}
+
+// No calendar is built with the picker; the first opening builds it with
+// the grid, the week numbers and today's mark.
+void TestWidgets::calendarMadeWhenFirstOpened()
+{
+    DatePicker picker;
+    picker.resize(78, 23);
+    picker.setDateSilently(QDate(2004, 2, 3));
+    picker.setWeekNumbersShown(true);
+    picker.setTodaySource([] { return QDate(2004, 2, 3); });
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QVERIFY(!picker.findChild<QCalendarWidget *>());
+    QCOMPARE(picker.markedToday(), QDate());
+
+    QCalendarWidget *calendar = OpenCalendar(&picker);
+    QVERIFY(calendar);
+    QVERIFY(calendar->isGridVisible());
+    QCOMPARE(calendar->verticalHeaderFormat(), QCalendarWidget::ISOWeekNumbers);
+    QCOMPARE(calendar->selectedDate(), QDate(2004, 2, 3));
+    QCOMPARE(picker.markedToday(), QDate(2004, 2, 3));
+    QVERIFY(calendar->dateTextFormat(QDate(2004, 2, 3)).font().bold());
 }
 
 void TestWidgets::linkUnderlineInsideTheLabel_data()

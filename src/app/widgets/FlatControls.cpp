@@ -115,10 +115,6 @@ DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent), m_color(DefaultFram
     setDisplayFormat(QStringLiteral("dd.MM.yyyy - "));
     // Typing changes the date only when it is finished.
     setKeyboardTracking(false);
-    QCalendarWidget *calendar = calendarWidget();
-    calendar->setGridVisible(true);
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar->installEventFilter(this);
     connect(this, &QAbstractSpinBox::editingFinished, this, &DatePicker::settle);
     m_settled = date();
     applyStyle();
@@ -138,13 +134,39 @@ void DatePicker::setBackgroundColor(const QColor &color)
 
 void DatePicker::setWeekNumbersShown(bool shown)
 {
-    calendarWidget()->setVerticalHeaderFormat(shown ? QCalendarWidget::ISOWeekNumbers
-                                                    : QCalendarWidget::NoVerticalHeader);
+    m_weekNumbers = shown;
+    if (m_calendarReady)
+        calendarWidget()->setVerticalHeaderFormat(shown ? QCalendarWidget::ISOWeekNumbers
+                                                        : QCalendarWidget::NoVerticalHeader);
 }
 
-bool DatePicker::weekNumbersShown() const
+QCalendarWidget *DatePicker::calendar()
 {
-    return calendarWidget()->verticalHeaderFormat() == QCalendarWidget::ISOWeekNumbers;
+    QCalendarWidget *calendar = calendarWidget();
+    if (!m_calendarReady) {
+        m_calendarReady = true;
+        calendar->setGridVisible(true);
+        setWeekNumbersShown(m_weekNumbers);
+        applyCalendarStyle();
+        calendar->installEventFilter(this);
+        markToday();
+    }
+    return calendar;
+}
+
+void DatePicker::mousePressEvent(QMouseEvent *event)
+{
+    calendar();
+    QDateEdit::mousePressEvent(event);
+}
+
+void DatePicker::keyPressEvent(QKeyEvent *event)
+{
+    const bool altArrow =
+        (event->modifiers() & Qt::AltModifier) && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up);
+    if (event->key() == Qt::Key_F4 || altArrow)
+        calendar();
+    QDateEdit::keyPressEvent(event);
 }
 
 void DatePicker::setDateSilently(const QDate &date)
@@ -181,6 +203,13 @@ void DatePicker::applyStyle()
                                  "QDateEdit::drop-down { subcontrol-origin: border; subcontrol-position: top right;"
                                  " width: %1px; border: none; }")
                       .arg(DropButtonWidth));
+    applyCalendarStyle();
+}
+
+void DatePicker::applyCalendarStyle()
+{
+    if (!m_calendarReady)
+        return;
     // The calendar: its own background, a black title bar with white text.
     const QString calendarFill = m_background.isValid() ? m_background.name() : QStringLiteral("white");
     calendarWidget()->setStyleSheet(
@@ -196,6 +225,9 @@ void DatePicker::applyStyle()
 
 void DatePicker::markToday()
 {
+    // An unmade calendar is marked when it is made.
+    if (!m_calendarReady)
+        return;
     const QDate today = m_today ? m_today() : QDate();
     if (today == m_markedToday)
         return;

@@ -49,6 +49,8 @@ private:
 // finished (Enter or leaving the field). A half-typed date is not taken: the
 // date stays what it was until the typing ends. Dates set from code go
 // through setDateSilently() and are never reported.
+class QCalendarWidget;
+
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:
@@ -61,7 +63,11 @@ public:
     QColor backgroundColor() const { return m_background; }
     // Week numbers down the calendar's left side.
     void setWeekNumbersShown(bool shown);
-    bool weekNumbersShown() const;
+    bool weekNumbersShown() const { return m_weekNumbers; }
+    // The drop-down calendar, made and dressed on first need: a calendar
+    // costs more to build than the rest of a page, and most days none is
+    // opened.
+    QCalendarWidget *calendar();
     // Where the calendar's "today" mark comes from, asked each time the
     // calendar opens; without it no day is marked.
     void setTodaySource(std::function<QDate()> today);
@@ -74,15 +80,22 @@ protected:
     void stepBy(int steps) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // Both ways the calendar drops down: a click on the button, F4 or
+    // Alt+arrow.
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void applyStyle();
+    void applyCalendarStyle();
     void markToday();
     // Reports the date if the user's change left it other than last reported.
     void settle();
 
     QColor m_color;
     QColor m_background;
+    bool m_weekNumbers = false;
+    bool m_calendarReady = false;
     std::function<QDate()> m_today;
     QDate m_markedToday;
     QDate m_settled;

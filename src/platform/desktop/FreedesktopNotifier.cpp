@@ -17,20 +17,30 @@ const QString DefaultAction = QStringLiteral("default");
 
 } // namespace
 
-FreedesktopNotifier::FreedesktopNotifier(QObject *parent) : Notifier(parent)
+// The session bus is joined with the first notification, not at start: most
+// runs of the planner remind of nothing.
+FreedesktopNotifier::FreedesktopNotifier(QObject *parent) : Notifier(parent) {}
+
+bool FreedesktopNotifier::listening(QDBusConnection &bus)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        return;
-    bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(uint, QString)));
-    bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
-                SLOT(onNotificationClosed(uint, uint)));
+        return false;
+    if (!m_listening) {
+        // Subscribed before the first notification goes out, so no click on
+        // it can come before we listen.
+        bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
+                    SLOT(onActionInvoked(uint, QString)));
+        bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
+                    SLOT(onNotificationClosed(uint, uint)));
+        m_listening = true;
+    }
+    return true;
 }
 
 void FreedesktopNotifier::notify(const QString &summary, const QString &body)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!listening(bus))
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     call << AppName << uint(0) << QString() << summary << body << QStringList{DefaultAction, AppName} << QVariantMap()

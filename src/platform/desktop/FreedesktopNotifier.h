@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+class QDBusConnection;
+
 #include "platform/Notifier.h"
 
 namespace platform {
@@ -21,6 +23,10 @@ private slots:
     void onNotificationClosed(uint id, uint reason);
 
 private:
+    // Connected to the server's signals; false without a session bus.
+    bool listening(QDBusConnection &bus);
+
+    bool m_listening = false;
     QSet<uint> m_shown; // ids the server gave our notifications, until closed
 };
 
