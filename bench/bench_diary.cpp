@@ -67,8 +67,8 @@ void BM_ParseDiary(benchmark::State &state)
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
-    state.counters["per_record"] = benchmark::Counter(
-        RecordCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_record"] =
+        benchmark::Counter(RecordCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ParseDiary)->Unit(benchmark::kMillisecond);
 

@@ -31,8 +31,7 @@ bool Is(char c, char what)
 
 } // namespace
 
-template <typename View>
-BasicLineWalker<View>::BasicLineWalker(View text, LineEnds ends) : m_text(text)
+template <typename View> BasicLineWalker<View>::BasicLineWalker(View text, LineEnds ends) : m_text(text)
 {
     if (ends == LineEnds::AnyBreak)
         m_breaks = Breaks::Both;
@@ -40,8 +39,7 @@ BasicLineWalker<View>::BasicLineWalker(View text, LineEnds ends) : m_text(text)
         m_breaks = IndexOf(text, '\n', 0) >= 0 ? Breaks::Lf : Breaks::Cr;
 }
 
-template <typename View>
-BasicLine<View> BasicLineWalker<View>::next()
+template <typename View> BasicLine<View> BasicLineWalker<View>::next()
 {
     const qsizetype start = m_pos;
     qsizetype end = -1;

@@ -16,8 +16,7 @@ enum class LineEnds {
     AnyBreak,
 };
 
-template <typename View>
-struct BasicLine {
+template <typename View> struct BasicLine {
     View text;   // without its line end
     bool closed; // a line end followed; false only for a last line cut short
 };
@@ -25,8 +24,7 @@ struct BasicLine {
 // Gives the lines of a text one by one. A text that ends with a line end has
 // no empty line after it; an empty text has no line. Walks decoded text or,
 // for a single-byte file, its bytes: the line ends are the same characters.
-template <typename View>
-class BasicLineWalker {
+template <typename View> class BasicLineWalker {
 public:
     explicit BasicLineWalker(View text, LineEnds ends = LineEnds::TextFile);
 

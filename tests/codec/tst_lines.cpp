@@ -19,8 +19,7 @@ QString TextOf(QByteArrayView bytes)
 }
 
 // Each line as its text, CR shown as <CR>, and '$' when a line end closed it.
-template <typename View>
-QStringList Describe(View text, LineEnds ends)
+template <typename View> QStringList Describe(View text, LineEnds ends)
 {
     QStringList lines;
     codec::BasicLineWalker<View> walker(text, ends);
