@@ -187,7 +187,7 @@ struct ReadState {
     explicit ReadState(QByteArrayView bytes) : lines(bytes) {}
 
     codec::ByteLineWalker lines;
-    SharedTexts dates{1 << 13};
+    SharedTexts dates{1 << 15}; // up to 16,384 days: 45 years
     SharedTexts times{1 << 12};
     SharedTexts files{1 << 10};
     SharedTexts flags{1 << 8};

@@ -1,6 +1,7 @@
 #include "reminder/DueCheck.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "diary/DateText.h"
 
@@ -8,6 +9,16 @@ namespace reminder {
 namespace {
 
 constexpr int MinutesPerDay = 24 * 60;
+
+// Every record's date is tested each second, over a diary that may hold
+// 100,000 records: compared in place, the sizes first, without a call into
+// Qt's general comparison. The read shares equal dates, so most differ in
+// size or at once.
+bool SameText(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() ||
+                                    std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
+}
 
 bool IsDigit(QChar c)
 {
@@ -80,9 +91,9 @@ DueTest::DueTest(std::optional<WallMinute> latestChecked, const QDateTime &now,
 
 bool DueTest::isDue(const diary::DiaryRecord &record, QString *lateMark) const
 {
-    const bool today = m_today.firstMinute <= m_today.lastMinute && record.date == m_today.dateText;
+    const bool today = m_today.firstMinute <= m_today.lastMinute && SameText(record.date, m_today.dateText);
     const bool dayBefore =
-        !today && m_dayBefore.firstMinute <= m_dayBefore.lastMinute && record.date == m_dayBefore.dateText;
+        !today && m_dayBefore.firstMinute <= m_dayBefore.lastMinute && SameText(record.date, m_dayBefore.dateText);
     if (!today && !dayBefore)
         return false;
     const CheckedDay &day = today ? m_today : m_dayBefore;
