@@ -1,5 +1,6 @@
 // The diary is read, filtered and keyed again on every refresh, so these
 // measure a refresh's parts on a large diary: 100,000 records.
+#include <map>
 #include <random>
 
 #include <benchmark/benchmark.h>
@@ -54,9 +55,23 @@ const QByteArray &DiaryBytes()
     return bytes;
 }
 
+// The first `count` records of the benchmark diary, as bytes.
+const QByteArray &DiaryBytesOf(int count)
+{
+    static std::map<int, QByteArray> made;
+    QByteArray &bytes = made[count];
+    if (bytes.isEmpty()) {
+        const diary::UnvisibleList &all = Diary().records;
+        bytes = diary::FormatDiary(diary::UnvisibleList(all.begin(), all.begin() + count));
+    }
+    return bytes;
+}
+
+// Growth from 1,000 to 100,000 records: per_record stays flat.
 void BM_ParseDiary(benchmark::State &state)
 {
-    const QByteArray &bytes = DiaryBytes();
+    const int count = int(state.range(0));
+    const QByteArray &bytes = DiaryBytesOf(count);
     for (auto _ : state) {
         diary::DiaryReadResult read = diary::ParseDiary(bytes);
         benchmark::DoNotOptimize(read.records.data());
@@ -68,9 +83,9 @@ void BM_ParseDiary(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
     state.counters["per_record"] =
-        benchmark::Counter(RecordCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ParseDiary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseDiary)->ArgName("records")->Arg(1000)->Arg(10000)->Arg(RecordCount)->Unit(benchmark::kMillisecond);
 
 void BM_FormatDiary(benchmark::State &state)
 {

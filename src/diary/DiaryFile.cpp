@@ -182,16 +182,34 @@ QString Joined(const QString &datePart, const QString &time)
     return key;
 }
 
+// A record of the diary's own making is at least 48 bytes long.
+constexpr qsizetype SmallestRecord = 48;
+
+// Slots for a table that may share up to `most` texts: twice the records the
+// file can hold, so a small diary does not pay for a large table.
+size_t SlotsFor(QByteArrayView bytes, size_t most)
+{
+    const size_t records = size_t(bytes.size() / SmallestRecord) + 1;
+    size_t count = 256;
+    while (count < 2 * most && count < 2 * records)
+        count *= 2;
+    return count;
+}
+
 // Tables of a size for a diary of many years; a larger one shares less.
 struct ReadState {
-    explicit ReadState(QByteArrayView bytes) : lines(bytes) {}
+    explicit ReadState(QByteArrayView bytes)
+        : lines(bytes), dates(SlotsFor(bytes, 16384)), // 45 years of days
+          times(SlotsFor(bytes, 2048)), files(SlotsFor(bytes, 512)), flags(256), dateKeys(dates.slotCount())
+    {
+    }
 
     codec::ByteLineWalker lines;
-    SharedTexts dates{1 << 15}; // up to 16,384 days: 45 years
-    SharedTexts times{1 << 12};
-    SharedTexts files{1 << 10};
-    SharedTexts flags{1 << 8};
-    DateKeys dateKeys{dates.slotCount()};
+    SharedTexts dates;
+    SharedTexts times;
+    SharedTexts files;
+    SharedTexts flags;
+    DateKeys dateKeys;
 };
 
 // The date is the first word of line 1 and the time the next; whatever
@@ -247,9 +265,8 @@ DiaryReadResult ParseDiary(const QByteArray &bytes)
 {
     DiaryReadResult result;
     result.status = codec::ReadStatus::Read;
-    // A record of the diary's own making is at least 48 bytes long: room
-    // for the records at once, never more than the file's own size.
-    result.records.reserve(size_t(bytes.size() / 48 + 1));
+    // Room for the records at once, never more than the file's own size.
+    result.records.reserve(size_t(bytes.size() / SmallestRecord + 1));
     ReadState state(bytes);
     // Blank lines before a record are skipped, at the start of the file as
     // between records; after the last record they make no record.
