@@ -49,12 +49,6 @@ const diary::DiaryReadResult &Diary()
     return read;
 }
 
-const QByteArray &DiaryBytes()
-{
-    static const QByteArray bytes = diary::FormatDiary(Diary().records);
-    return bytes;
-}
-
 // The first `count` records of the benchmark diary, as bytes.
 const QByteArray &DiaryBytesOf(int count)
 {
@@ -65,6 +59,11 @@ const QByteArray &DiaryBytesOf(int count)
         bytes = diary::FormatDiary(diary::UnvisibleList(all.begin(), all.begin() + count));
     }
     return bytes;
+}
+
+const QByteArray &DiaryBytes()
+{
+    return DiaryBytesOf(RecordCount);
 }
 
 // Growth from 1,000 to 100,000 records: per_record stays flat.

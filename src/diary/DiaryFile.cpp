@@ -150,26 +150,22 @@ private:
 };
 
 // The date part of the sort key, worked out once for each shared date text.
+// A date that is not one has no key and is worked out again: such dates are
+// rare, and reported anyway.
 class DateKeys {
 public:
-    explicit DateKeys(size_t slotCount) : m_keys(slotCount), m_known(slotCount) {}
+    explicit DateKeys(size_t slotCount) : m_keys(slotCount) {}
 
     const QString &of(const QString &date, int slot)
     {
-        if (slot == SharedTexts::NoSlot) {
-            m_unshared = ReversDateStr(date);
-            return m_unshared;
-        }
-        if (!m_known[size_t(slot)]) {
-            m_keys[size_t(slot)] = ReversDateStr(date);
-            m_known[size_t(slot)] = true;
-        }
-        return m_keys[size_t(slot)];
+        QString &key = slot == SharedTexts::NoSlot ? m_unshared : m_keys[size_t(slot)];
+        if (slot == SharedTexts::NoSlot || key.isNull())
+            key = ReversDateStr(date);
+        return key;
     }
 
 private:
     std::vector<QString> m_keys;
-    std::vector<bool> m_known;
     QString m_unshared;
 };
 
@@ -223,26 +219,16 @@ DiaryRecord ReadRecord(QByteArrayView firstLine, ReadState &state, QStringList &
     int dateSlot = SharedTexts::NoSlot;
     record.date = state.dates.take(NextWord(firstLine, pos), &dateSlot);
     record.time = state.times.take(NextWord(firstLine, pos));
-    bool closed = false;
-    for (int field = 0; field < 3; ++field) {
-        if (state.lines.atEnd()) {
-            closed = false;
-            break;
-        }
-        const codec::ByteLine line = state.lines.next();
-        switch (field) {
-        case 0:
-            record.msg = codec::FromAnsi(line.text);
-            break;
-        case 1:
-            record.launch_file = state.files.take(line.text);
-            break;
-        default:
-            record.param_str = state.flags.take(line.text);
-            break;
-        }
-        closed = line.closed;
-    }
+    // The other three lines; one missing at the end of the file stays empty
+    // and leaves the record open.
+    codec::ByteLine fields[3] = {};
+    int read = 0;
+    for (; read < 3 && !state.lines.atEnd(); ++read)
+        fields[read] = state.lines.next();
+    const bool closed = read == 3 && fields[2].closed;
+    record.msg = codec::FromAnsi(fields[0].text);
+    record.launch_file = state.files.take(fields[1].text);
+    record.param_str = state.flags.take(fields[2].text);
 
     // A bad date is listed but does not stop the read, so a later rewrite
     // still holds every record of the file.
@@ -265,8 +251,10 @@ DiaryReadResult ParseDiary(const QByteArray &bytes)
 {
     DiaryReadResult result;
     result.status = codec::ReadStatus::Read;
-    // Room for the records at once, never more than the file's own size.
-    result.records.reserve(size_t(bytes.size() / SmallestRecord + 1));
+    // Room for the records at once; a file of blank lines or garbage may
+    // hold far fewer, so the guess stops at a million records.
+    constexpr qsizetype MostReserved = 1000000;
+    result.records.reserve(size_t(std::min(bytes.size() / SmallestRecord + 1, MostReserved)));
     ReadState state(bytes);
     // Blank lines before a record are skipped, at the start of the file as
     // between records; after the last record they make no record.

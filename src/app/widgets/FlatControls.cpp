@@ -160,15 +160,6 @@ void DatePicker::mousePressEvent(QMouseEvent *event)
     QDateEdit::mousePressEvent(event);
 }
 
-void DatePicker::keyPressEvent(QKeyEvent *event)
-{
-    const bool altArrow =
-        (event->modifiers() & Qt::AltModifier) && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up);
-    if (event->key() == Qt::Key_F4 || altArrow)
-        calendar();
-    QDateEdit::keyPressEvent(event);
-}
-
 void DatePicker::setDateSilently(const QDate &date)
 {
     const QSignalBlocker blocker(this);

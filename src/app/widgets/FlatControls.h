@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+class QCalendarWidget;
+
 // Edits, spin edits, date pickers and the filter selector with a flat
 // one-pixel frame of a chosen colour that turns grooved (darker) while they
 // have the focus. Their buttons are flat; the arrows are drawn here.
@@ -49,8 +51,6 @@ private:
 // finished (Enter or leaving the field). A half-typed date is not taken: the
 // date stays what it was until the typing ends. Dates set from code go
 // through setDateSilently() and are never reported.
-class QCalendarWidget;
-
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:
@@ -80,10 +80,8 @@ protected:
     void stepBy(int steps) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    // Both ways the calendar drops down: a click on the button, F4 or
-    // Alt+arrow.
+    // The calendar drops down from a click on the button: made just before.
     void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void applyStyle();
