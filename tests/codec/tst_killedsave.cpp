@@ -112,8 +112,11 @@ struct Round {
     bool sawSaves = false;
 };
 
-// One kill: the child saves versions from `from` + 1 on until it is killed.
-Round KillDuringSaves(const Saver &saver, const QString &path, int from, std::chrono::microseconds wait)
+// One kill: the child saves versions from `from` + 1 on until it is killed,
+// `savesFirst` whole saves and then `wait` into the saves after them. Counting
+// the saves keeps the kills inside the saving however slow a save or a fork
+// is on the machine (a sanitized build, a busy runner).
+Round KillDuringSaves(const Saver &saver, const QString &path, int from, int savesFirst, std::chrono::microseconds wait)
 {
     Round round;
     int ends[2];
@@ -142,18 +145,21 @@ Round KillDuringSaves(const Saver &saver, const QString &path, int from, std::ch
     }
     ::close(ends[1]);
     int reported = 0;
-    if (::read(ends[0], &reported, sizeof reported) != sizeof reported) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-        ::close(ends[0]);
-        round.failure = QStringLiteral("the saving child never started");
-        return round;
+    int last = from;
+    for (int read = 0; read <= savesFirst; ++read) {
+        if (::read(ends[0], &reported, sizeof reported) != sizeof reported) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            ::close(ends[0]);
+            round.failure = QStringLiteral("the saving child stopped after %1 saves").arg(last - from);
+            return round;
+        }
+        last = std::max(last, reported);
     }
     ::usleep(useconds_t(wait.count()));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    int last = from;
     while (::read(ends[0], &reported, sizeof reported) == sizeof reported)
         last = reported;
     ::close(ends[0]);
@@ -263,7 +269,7 @@ void TestKilledSave::killed()
     QVERIFY(!codec::SaveFileBytes(path, first).failed());
 
     std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<qint64> wait(0, 4 * saveMicros);
+    std::uniform_int_distribution<qint64> wait(0, 2 * saveMicros);
     int holds = 0;
     int highest = 0;
     int withSaves = 0;
@@ -274,7 +280,8 @@ void TestKilledSave::killed()
             QVERIFY(!codec::SaveFileBytes(path, saver.bytes(0)).failed());
             holds = 0;
         }
-        const Round round = KillDuringSaves(saver, path, holds, std::chrono::microseconds(wait(random)));
+        // A third of the kills may fall before the first save is done.
+        const Round round = KillDuringSaves(saver, path, holds, i % 3, std::chrono::microseconds(wait(random)));
         if (!round.failure.isEmpty())
             QFAIL(qPrintable(QStringLiteral("kill %1: %2").arg(i).arg(round.failure)));
         QVERIFY2(round.holds >= holds, "the file went back to an older version");
@@ -283,9 +290,9 @@ void TestKilledSave::killed()
         holds = round.holds;
         highest = std::max(highest, holds);
     }
-    // Most kills fell while the child saved, after a save or more.
-    QVERIFY2(withSaves >= kills / 4,
-             qPrintable(QStringLiteral("%1 of %2 kills after a save").arg(withSaves).arg(kills)));
+    // Some kills cut a save short and left the version before it: the kills
+    // fall inside the saving, not only between saves.
+    QVERIFY2(old > 0, "no kill left the version before: none fell inside a save");
     const QStringList left = Temporaries(dir.path(), fileName);
     for (const QString &name : left) {
         const QByteArray bytes = FileBytes(dir.filePath(name));
