@@ -10,6 +10,9 @@
 #   RSS/PSS  resident and proportional memory one second after that, MiB
 #   CPU      processor time while idle, milliseconds per second
 #   wake     times the process was put on a processor while idle, per second
+#   listed   for the planner, milliseconds from its main() to the record
+#            list filled: the window shows first and reads the diary once
+#            painted (its tolvik.startup log)
 # and the planner's figures as ratios to the floor's. When kalarm is installed
 # (the scripts never install it) it is timed the same way, for comparison.
 #
@@ -103,10 +106,10 @@ is_gone() { ! kill -0 "$1" 2>/dev/null || [ "$(awk '{print $3}' "/proc/$1/stat" 
 
 # One start: "milliseconds rss_kb pss_kb cpu_ms_per_s wakeups_per_s".
 measure() { # home, program...
-    local home=$1 out pid ms rss pss before after
+    local home=$1 out pid ms rss pss before after listed
     shift
     HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run \
-        "$clock" 30000 "$@" >"$work/clock.out" 2>/dev/null || true
+        QT_LOGGING_RULES="tolvik.startup.info=true" "$clock" 30000 "$@" >"$work/clock.out" 2>"$work/clock.err" || true
     read -r pid ms <"$work/clock.out" || true
     if [ -z "${pid:-}" ] || [ "$ms" = timeout ]; then
         [ -n "${pid:-}" ] && end_program "$pid"
@@ -120,35 +123,38 @@ measure() { # home, program...
     sleep "$idle_seconds"
     after=$(sched_totals "$pid")
     end_program "$pid"
-    awk -v ms="$ms" -v rss="$rss" -v pss="$pss" -v b="$before" -v a="$after" -v s="$idle_seconds" 'BEGIN {
+    listed=$(sed -n 's/.*records listed: \([0-9.]*\) ms.*/\1/p' "$work/clock.err" | head -n 1)
+    awk -v ms="$ms" -v rss="$rss" -v pss="$pss" -v b="$before" -v a="$after" -v s="$idle_seconds" \
+        -v listed="${listed:--}" 'BEGIN {
         split(b, x, " "); split(a, y, " ")
-        printf "%s %s %s %.2f %.1f\n", ms, rss, pss, (y[1] - x[1]) / 1e6 / s, (y[2] - x[2]) / s }'
+        printf "%s %s %s %.2f %.1f %s\n", ms, rss, pss, (y[1] - x[1]) / 1e6 / s, (y[2] - x[2]) / s, listed }'
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 column_of() { awk -v c="$2" '{print $c}' "$1" | median; } # file, column
 
 report_row() { # label, results file, floor results file (or "")
-    local ms rss pss cpu wake
+    local ms rss pss cpu wake listed
+    listed=$(awk '$6 != "-" {print $6}' "$2" | median)
     ms=$(column_of "$2" 1)
     rss=$(column_of "$2" 2)
     pss=$(column_of "$2" 3)
     cpu=$(column_of "$2" 4)
     wake=$(column_of "$2" 5)
     if [ -n "$3" ]; then
-        awk -v l="$1" -v ms="$ms" -v rss="$rss" -v pss="$pss" -v cpu="$cpu" -v wake="$wake" \
+        awk -v l="$1" -v ms="$ms" -v rss="$rss" -v pss="$pss" -v cpu="$cpu" -v wake="$wake" -v listed="$listed" \
             -v fms="$(column_of "$3" 1)" -v frss="$(column_of "$3" 2)" -v fpss="$(column_of "$3" 3)" 'BEGIN {
-            printf "%-22s %7.1f %5.2fx %7.1f %5.2fx %7.1f %5.2fx %7.2f %6.1f\n", l, ms, ms / fms,
-                rss / 1024, rss / frss, pss / 1024, pss / fpss, cpu, wake }'
+            printf "%-22s %7.1f %5.2fx %7.1f %5.2fx %7.1f %5.2fx %7.2f %6.1f %7s\n", l, ms, ms / fms,
+                rss / 1024, rss / frss, pss / 1024, pss / fpss, cpu, wake, listed == "" ? "-" : sprintf("%.1f", listed) }'
     else
         awk -v l="$1" -v ms="$ms" -v rss="$rss" -v pss="$pss" -v cpu="$cpu" -v wake="$wake" 'BEGIN {
-            printf "%-22s %7.1f %6s %7.1f %6s %7.1f %6s %7.2f %6.1f\n", l, ms, "", rss / 1024, "", pss / 1024, "",
-                cpu, wake }'
+            printf "%-22s %7.1f %6s %7.1f %6s %7.1f %6s %7.2f %6.1f %7s\n", l, ms, "", rss / 1024, "", pss / 1024, "",
+                cpu, wake, "-" }'
     fi
 }
 
-printf '%-22s %7s %6s %7s %6s %7s %6s %7s %6s\n' "" "window" "" "RSS" "" "PSS" "" "CPU" "wake"
-printf '%-22s %7s %6s %7s %6s %7s %6s %7s %6s\n' "" "ms" "ratio" "MiB" "ratio" "MiB" "ratio" "ms/s" "/s"
+printf '%-22s %7s %6s %7s %6s %7s %6s %7s %6s %7s\n' "" "window" "" "RSS" "" "PSS" "" "CPU" "wake" "listed"
+printf '%-22s %7s %6s %7s %6s %7s %6s %7s %6s %7s\n' "" "ms" "ratio" "MiB" "ratio" "MiB" "ratio" "ms/s" "/s" "ms"
 kalarm=$(command -v kalarm || true)
 for size in $sizes; do
     home=$(make_home "$size")

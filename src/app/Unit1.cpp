@@ -19,6 +19,12 @@
 #include "widgets/FlatControls.h"
 #include "widgets/GlyphCheckBox.h"
 
+namespace {
+// How long a window shown at start may stay unpainted before the diary is
+// read without waiting for the paint.
+constexpr int UnpaintedStartWait = 250; // ms
+} // namespace
+
 // The pictures, glyphs and the alarm wave are compiled into the GUI library;
 // referencing their initialiser here keeps the linker from dropping them.
 static void InitAssets()
@@ -26,7 +32,7 @@ static void InitAssets()
     Q_INIT_RESOURCE(assets);
 }
 
-TForm1::TForm1(const QString &programFolder, const WindowSeams &seams, QWidget *parent)
+TForm1::TForm1(const QString &programFolder, const WindowSeams &seams, QWidget *parent, DiaryRead diaryRead)
     : QWidget(parent), m_seams(seams)
 {
     InitAssets();
@@ -47,10 +53,21 @@ TForm1::TForm1(const QString &programFolder, const WindowSeams &seams, QWidget *
     FormCreate();
     Init();
     RzLineComboBox1->setCurrentIndex(diary::FilterToday);
-    ListUpdate();
-    m_startMinimised = settings::StartsInTray(m_startOptions, m_recordModel->rowCount());
+    // Only a start in the window may wait: whether to start in the tray may
+    // depend on today's records.
+    m_startUnfinished =
+        diaryRead == DiaryRead::AfterFirstPaint && m_startOptions.startMode == settings::StartMode::Window;
+    if (m_startUnfinished) {
+        // Should the window never be painted (covered, or held back by the
+        // window manager), the diary is read all the same.
+        QTimer::singleShot(UnpaintedStartWait, this, &TForm1::FinishStart);
+    } else {
+        ListUpdate();
+        m_startMinimised = settings::StartsInTray(m_startOptions, m_recordModel->rowCount());
+    }
     LoadNote();
-    Timer1->start();
+    if (!m_startUnfinished)
+        Timer1->start();
     // From here on a box comes at once, also while the program sits in the
     // tray. Those held back come over the window when it shows, or, when it
     // starts in the tray, as soon as the loop runs.

@@ -67,6 +67,11 @@ struct WindowSeams {
     platform::Notifier *notifier = nullptr;
 };
 
+// When the start-up reads the diary. A window that opens at start may show
+// first and read the diary once it is painted: the user sees the window at
+// once, and the list fills a moment later. Reminders wait for the read.
+enum class DiaryRead { AtOnce, AfterFirstPaint };
+
 // The one main window. Every control is a member named as the control, and
 // its objectName is that name. The class is defined over one file per
 // subsystem (Unit1*.cpp); each file wires its own handlers.
@@ -75,8 +80,11 @@ class TForm1 : public QWidget {
 public:
     // Builds the window and runs the start-up: options, language, owner name,
     // the record list for today, the notepad text. `programFolder` holds the
-    // data files.
-    TForm1(const QString &programFolder, const WindowSeams &seams, QWidget *parent = nullptr);
+    // data files. With DiaryRead::AfterFirstPaint a window that opens at
+    // start reads the diary, starts the reminder check and puts up the tray
+    // icon once it is painted (or shortly after being shown, if it never is).
+    TForm1(const QString &programFolder, const WindowSeams &seams, QWidget *parent = nullptr,
+           DiaryRead diaryRead = DiaryRead::AtOnce);
     ~TForm1() override;
 
     // Program-wide state.
@@ -358,6 +366,9 @@ private:
 
     // Unit1Window.cpp.
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    // The start-up's steps left until the window is painted; runs once.
+    void FinishStart();
     void ConnectWindowHandlers();
     void SetStayOnTop(bool onTop);
 
@@ -440,6 +451,8 @@ private:
     bool m_phoneReadFailed = false;
     codec::SortMemory m_phoneSortMemory;
     bool m_startMinimised = false;
+    // The start-up's last steps wait for the window's first paint.
+    bool m_startUnfinished = false;
     bool m_restoreOnSingleClick = false;
     bool m_staysOnTop = true;
     bool m_everShown = false;

@@ -19,6 +19,7 @@
 
 #include "LayoutTools.h"
 #include "MessageBox.h"
+#include "StartClock.h"
 #include "Palette.h"
 #include "i18n/WindowTexts.h"
 #include "platform/Clock.h"
@@ -71,6 +72,26 @@ void TForm1::showEvent(QShowEvent *event)
     // on screen: after this event, when the loop runs again.
     if (!m_pendingErrors.isEmpty())
         QTimer::singleShot(0, this, &TForm1::ShowPendingErrors);
+}
+
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // The whole window is painted in this pass: the rest of the start-up
+    // comes once the loop runs again.
+    if (m_startUnfinished)
+        QTimer::singleShot(0, this, &TForm1::FinishStart);
+}
+
+void TForm1::FinishStart()
+{
+    if (!std::exchange(m_startUnfinished, false))
+        return;
+    ListUpdate();
+    Timer1->start();
+    if (!m_endingWithoutQuestion)
+        RzTrayIcon1->show();
+    qCInfo(lcStartUp, "diary of %zu records listed: %.1f ms", UnvisibleList.size(), MillisecondsSinceStart());
 }
 
 // Pages -------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "MessageBox.h"
 #include "QtTranslations.h"
 #include "SingleInstance.h"
+#include "StartClock.h"
 #include "StartNotices.h"
 #include "TerminationSignal.h"
 #include "Unit1.h"
@@ -55,8 +56,10 @@ int RunPlanner(QApplication &app, const platform::ProgramFolderChoice &place, Si
     platform::SoundEffectAlarm alarm;
     platform::LogindPowerOff powerOff;
     platform::FreedesktopNotifier notifier;
-    TForm1 form(place.folder, WindowSeams{&clock, &autostart, &owner, &messageBox, &fileDialog, &launcher, &alarm,
-                                          &powerOff, &notifier});
+    TForm1 form(
+        place.folder,
+        WindowSeams{&clock, &autostart, &owner, &messageBox, &fileDialog, &launcher, &alarm, &powerOff, &notifier},
+        nullptr, DiaryRead::AfterFirstPaint);
     QObject::connect(&instance, &SingleInstance::activationRequested, &form, &TForm1::restoreFromTray);
     // The end of the desktop session, or SIGTERM from a log-out or shutdown,
     // ends the planner without the close question. Every change is already
@@ -66,14 +69,17 @@ int RunPlanner(QApplication &app, const platform::ProgramFolderChoice &place, Si
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
                      [&form](QSessionManager &) { form.AgreeToSessionEnd(); });
 
-    // The icon goes up even when no tray is there yet: one that appears later
-    // (a panel starting after the planner) picks it up.
-    form.RzTrayIcon1->show();
-    const bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
-    if (!form.startsInTray())
+    if (!form.startsInTray()) {
+        // The window comes first; the tray icon follows its first paint.
         form.showCentred();
-    else if (!trayAvailable)
-        form.showMinimized(); // no tray on this desktop: keep the window reachable
+    } else {
+        // The icon goes up even when no tray is there yet: one that appears
+        // later (a panel starting after the planner) picks it up.
+        form.RzTrayIcon1->show();
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            form.showMinimized(); // no tray on this desktop: keep the window reachable
+    }
+    qCInfo(lcStartUp, "window built and shown: %.1f ms", MillisecondsSinceStart());
     if (!place.writable)
         ShowReadOnlyFolderNotice(form, messageBox, place.folder);
     return app.exec();
@@ -110,6 +116,7 @@ int Run(QApplication &app, QString &folder)
 
 int main(int argc, char *argv[])
 {
+    StartClockNow();
     QApplication app(argc, argv);
     QTranslator qtTexts;
     LoadQtTranslations(app, qtTexts, QLocale::system());

@@ -40,9 +40,9 @@ struct WindowFixture {
     TForm1 &start() { return startWith(fakes.seams()); }
 
     // Starts the window on seams of the test's choosing, some of them real.
-    TForm1 &startWith(const WindowSeams &seams)
+    TForm1 &startWith(const WindowSeams &seams, DiaryRead diaryRead = DiaryRead::AtOnce)
     {
-        form = std::make_unique<TForm1>(folder.path(), seams);
+        form = std::make_unique<TForm1>(folder.path(), seams, nullptr, diaryRead);
         return *form;
     }
 

@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QLabel>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QtTest>
 
 #include "WindowFixture.h"
 #include "widgets/BitmapButton.h"
+#include "RecordTableModel.h"
 #include "widgets/GlyphCheckBox.h"
 
 // The start-up order and the error boxes: what the window holds once built,
@@ -24,6 +26,9 @@ private slots:
     void pendingBoxesComeOnce();
     void noTickWhileBuilding();
     void badDateBoxStaysSmall();
+    void diaryReadAfterFirstPaint_data();
+    void diaryReadAfterFirstPaint();
+    void unpaintedWindowReadsTheDiary();
 };
 
 void TestStartup::ownerNameAndVersion_data()
@@ -174,6 +179,65 @@ void TestStartup::badDateBoxStaysSmall()
     QCOMPARE(text, QStringLiteral("Ошибка|Неверная дата в файле tolvik.dat (записей: 2): '") + QString(40, u'7') +
                        QStringLiteral("…', '32.01.2004'. Записи сохранены."));
     QCOMPARE(int(form.UnvisibleList.size()), 3);
+}
+
+void TestStartup::diaryReadAfterFirstPaint_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<bool>("waits");
+    QTest::addColumn<bool>("inTray");
+    QTest::newRow("in the window: waits for the paint") << QByteArray("00010") << true << false;
+    QTest::newRow("in the tray: at once") << QByteArray("10010") << false << true;
+    // Whether to stay in the tray depends on today's records.
+    QTest::newRow("in the tray unless today: at once") << QByteArray("20010") << false << false;
+}
+
+// A start that opens the window puts it up before reading the diary: the
+// list fills, the reminder check and the tray icon start once the window is
+// painted. A start that may stay in the tray reads the diary first.
+void TestStartup::diaryReadAfterFirstPaint()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(bool, waits);
+    QFETCH(bool, inTray);
+    WindowFixture fixture;
+    fixture.writeFile(QStringLiteral("tolvik.ini"), options);
+    fixture.writeFile(QStringLiteral("tolvik.dat"),
+                      DiaryRecordBytes("03.02.2004", "11:00", "today") + DiaryRecordBytes("31.02.2004", "09:00"));
+    TForm1 &form = fixture.startWith(fixture.fakes.seams(), DiaryRead::AfterFirstPaint);
+    QCOMPARE(form.startsInTray(), inTray);
+    QCOMPARE(int(form.UnvisibleList.size()), waits ? 0 : 2);
+    QCOMPARE(form.recordModel()->rowCount(), waits ? 0 : 1);
+    QCOMPARE(form.Timer1->isActive(), !waits);
+    QCOMPARE(form.RzTrayIcon1->isVisible(), false); // main.cpp shows it for a start in the tray
+
+    if (!inTray) {
+        form.showCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+    if (waits) {
+        QTRY_COMPARE(form.recordModel()->rowCount(), 1);
+        QCOMPARE(int(form.UnvisibleList.size()), 2);
+        QVERIFY(form.Timer1->isActive());
+        QVERIFY(form.RzTrayIcon1->isVisible());
+        // The read's box comes over the window, once.
+        QTRY_COMPARE(fixture.fakes.messageBox.errors.size(), 1);
+        QCOMPARE(fixture.fakes.messageBox.parentShown, QList<bool>{true});
+    }
+}
+
+// A window that is shown but never painted (a window manager holding it
+// back) still reads the diary and starts the reminder check.
+void TestStartup::unpaintedWindowReadsTheDiary()
+{
+    WindowFixture fixture;
+    fixture.writeFile(QStringLiteral("tolvik.ini"), "00010");
+    fixture.writeFile(QStringLiteral("tolvik.dat"), DiaryRecordBytes("03.02.2004", "11:00", "today"));
+    TForm1 &form = fixture.startWith(fixture.fakes.seams(), DiaryRead::AfterFirstPaint);
+    QCOMPARE(form.recordModel()->rowCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(form.recordModel()->rowCount(), 1, 2000);
+    QVERIFY(form.Timer1->isActive());
+    QVERIFY(!form.isVisible());
 }
 
 QTEST_MAIN(TestStartup)
