@@ -87,11 +87,16 @@ void TForm1::FinishStart()
 {
     if (!std::exchange(m_startUnfinished, false))
         return;
+    // A box about the read waits until the reminder check runs: left open,
+    // it must not hold back the reminders.
+    const bool heldBefore = std::exchange(m_holdBoxes, true);
     ListUpdate();
+    m_holdBoxes = heldBefore;
     Timer1->start();
     if (!m_endingWithoutQuestion)
         RzTrayIcon1->show();
     qCInfo(lcStartUp, "diary of %zu records listed: %.1f ms", UnvisibleList.size(), MillisecondsSinceStart());
+    ShowPendingErrors();
 }
 
 // Pages -------------------------------------------------------------------------

@@ -211,6 +211,8 @@ void TestStartup::diaryReadAfterFirstPaint()
     QCOMPARE(form.Timer1->isActive(), !waits);
     QCOMPARE(form.RzTrayIcon1->isVisible(), false); // main.cpp shows it for a start in the tray
 
+    QList<bool> tickingDuringBox;
+    fixture.fakes.messageBox.onError = [&tickingDuringBox, &form] { tickingDuringBox << form.Timer1->isActive(); };
     if (!inTray) {
         form.showCentred();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -223,6 +225,8 @@ void TestStartup::diaryReadAfterFirstPaint()
         // The read's box comes over the window, once.
         QTRY_COMPARE(fixture.fakes.messageBox.errors.size(), 1);
         QCOMPARE(fixture.fakes.messageBox.parentShown, QList<bool>{true});
+        // Reminders run while the box is open.
+        QCOMPARE(tickingDuringBox, QList<bool>{true});
     }
 }
 
