@@ -8,8 +8,9 @@ set -euo pipefail
 packages=(
     # the build (pkg-config: Qt's CMake files look up xkbcommon with it)
     build-essential cmake ninja-build pkg-config ccache
-    # Qt: the headers and tools, the offscreen and xcb platforms the tests run on
-    qt6-base-dev qt6-qpa-plugins
+    # Qt: the headers and tools, the offscreen and xcb platforms the tests run on;
+    # xcb's own headers for the word with the window manager Qt has no call for
+    qt6-base-dev qt6-qpa-plugins libxcb1-dev
     # Qt's own texts (the Yes and No of question boxes) in the desktop's language
     qt6-translations-l10n
     # the window's fonts: Nimbus Sans stands in for MS Sans Serif, DejaVu for the rest
@@ -32,8 +33,8 @@ packages=(
     # the Debian package and its test: dependencies from the linked libraries,
     # the metainfo's validator, the manual page
     dpkg-dev appstream man-db file
-    # benchmarks and fuzzing; the start-up clock watches windows through xcb
-    libbenchmark-dev clang libclang-rt-14-dev libxcb1-dev
+    # benchmarks and fuzzing
+    libbenchmark-dev clang libclang-rt-14-dev
 )
 
 sudo=""

@@ -20,6 +20,7 @@
 #include "LayoutTools.h"
 #include "MessageBox.h"
 #include "StartClock.h"
+#include "WindowManagerState.h"
 #include "Palette.h"
 #include "i18n/WindowTexts.h"
 #include "platform/Clock.h"
@@ -196,6 +197,10 @@ void TForm1::restoreFromTray()
     show();
     raise();
     activateWindow();
+    // Clearing the minimised state maps a window back from the tray before
+    // Qt writes its states for the window manager, which may then take it in
+    // without "above": the state is said again, after the map.
+    RequestStayOnTop(windowHandle(), m_staysOnTop);
     RzTrayIcon1RestoreApp();
 }
 

@@ -102,6 +102,7 @@ click_window "$icon" 3
 sleep 0.5
 xdotool key Down Return
 check "the tray menu's first item shows the window" wait_until 20 is_viewable "$window"
+check "back from the tray, still on top" wait_until 10 is_on_top "$window"
 
 # 3. A record composed on the Add page with the mouse and the keyboard. Its
 #    hour is twelve away from now, so it never falls due during the run.
@@ -167,14 +168,7 @@ shown_window() {
     return 1
 }
 flipped() { shown_window && [ "$(is_on_top "$window" && echo yes || echo no)" != "$was_on_top" ]; }
-# About one run in seven here the first click on the label is not seen by
-# the planner although the pointer is on it and its window in front; the
-# cause is not found yet. It is said, and the user's second click must work.
-if ! wait_until 5 flipped; then
-    echo "NOTE: the first click on the label was lost; clicking again"
-    click_at "$window" 455 353
-fi
-check "the label switches staying on top, the window stays up" wait_until 25 flipped
+check "the label switches staying on top, the window stays up" wait_until 30 flipped
 flipped || {
     xprop -id "$window" _NET_WM_STATE WM_STATE
     xdotool getmouselocation getactivewindow
