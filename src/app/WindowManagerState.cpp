@@ -1,6 +1,7 @@
 #include "WindowManagerState.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <QGuiApplication>
@@ -11,10 +12,11 @@
 
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t *connection, const char *name, int length)
+xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
 {
+    const auto length = uint16_t(std::strlen(name));
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(length), name), nullptr), &std::free);
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr), &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
@@ -31,8 +33,8 @@ void RequestStayOnTop(QWindow *window, bool above)
     if (!window || !x11 || !x11->connection())
         return;
     xcb_connection_t *connection = x11->connection();
-    static const xcb_atom_t state = Atom(connection, "_NET_WM_STATE", 13);
-    static const xcb_atom_t stateAbove = Atom(connection, "_NET_WM_STATE_ABOVE", 19);
+    static const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+    static const xcb_atom_t stateAbove = Atom(connection, "_NET_WM_STATE_ABOVE");
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen || state == XCB_ATOM_NONE || stateAbove == XCB_ATOM_NONE)
         return;
