@@ -140,6 +140,34 @@ void TestDiaryFile::parse_data()
         << QByteArray("  03.02.2004 \t 09:05\t\r\nfirst\r\n(null)\r\n0100000000\r\n") << false << QStringList{Rec1Text}
         << QStringList();
 
+    // Times and flag strings of the usual form are looked up by value; any
+    // other form is read as it stands.
+    QTest::newRow("times and flags at the edges of their usual form")
+        << QByteArray("03.02.2004 00:00\r\na\r\n(null)\r\n0000000000\r\n"
+                      "03.02.2004 23:59\r\nb\r\n(null)\r\n1111111111\r\n"
+                      "03.02.2004 00:00\r\nc\r\n(null)\r\n1111111111\r\n"
+                      "03.02.2004 01:00\r\nd\r\n(null)\r\n1000000000\r\n"
+                      "03.02.2004 00:01\r\ne\r\n(null)\r\n0000000001\r\n")
+        << false
+        << QStringList{"03.02.2004|00:00|a|(null)|0000000000|2004.02.0300:00",
+                       "03.02.2004|23:59|b|(null)|1111111111|2004.02.0323:59",
+                       "03.02.2004|00:00|c|(null)|1111111111|2004.02.0300:00",
+                       "03.02.2004|01:00|d|(null)|1000000000|2004.02.0301:00",
+                       "03.02.2004|00:01|e|(null)|0000000001|2004.02.0300:01"}
+        << QStringList();
+    QTest::newRow("times and flags of other forms are read as they stand")
+        << QByteArray("03.02.2004 24:00\r\na\r\n(null)\r\n0000000002\r\n"
+                      "03.02.2004 9:05\r\nb\r\n(null)\r\n00000000001\r\n"
+                      "03.02.2004 12:60\r\nc\r\n(null)\r\n000000000\r\n"
+                      "03.02.2004 1a:05\r\nd\r\n(null)\r\n0\xff"
+                      "00000000\r\n")
+        << false
+        << QStringList{"03.02.2004|24:00|a|(null)|0000000002|2004.02.0324:00",
+                       "03.02.2004|9:05|b|(null)|00000000001|2004.02.039:05",
+                       "03.02.2004|12:60|c|(null)|000000000|2004.02.0312:60",
+                       QStringLiteral("03.02.2004|1a:05|d|(null)|0я00000000|2004.02.031a:05")}
+        << QStringList();
+
     const QByteArray longLine(100 * 1024, 'x');
     const QByteArray longWord(1000, '7');
     QTest::newRow("100 KB message and words far longer than a date")
