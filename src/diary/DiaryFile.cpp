@@ -179,59 +179,70 @@ QString Joined(const QString &datePart, const QString &time)
 }
 
 // The times of day "hh:mm" and the flag strings of ten '0' or '1' have few
-// values and a fixed form: they are found by their value, without a hash.
-class FixedFormTexts {
+// values and a fixed form: such a field is found by its value, without a
+// hash; any other form goes through a table of shared texts.
+class IndexedTexts {
 public:
-    FixedFormTexts() : m_times(MinutesPerDay), m_flags(1u << FlagCount) {}
+    using IndexOf = int (*)(QByteArrayView bytes); // -1: not of the form
+    static constexpr size_t OtherFormSlots = 256;
 
-    QString time(QByteArrayView bytes, SharedTexts &others)
-    {
-        if (bytes.size() != 5 || bytes[2] != ':')
-            return others.take(bytes);
-        const int hours = TwoDigits(bytes, 0);
-        const int minutes = TwoDigits(bytes, 3);
-        if (hours < 0 || hours >= 24 || minutes < 0 || minutes >= 60)
-            return others.take(bytes);
-        return Cached(m_times[size_t(hours * 60 + minutes)], bytes);
-    }
+    IndexedTexts(size_t count, IndexOf indexOf) : m_texts(count), m_indexOf(indexOf), m_others(OtherFormSlots) {}
 
-    QString flags(QByteArrayView bytes, SharedTexts &others)
+    QString take(QByteArrayView bytes)
     {
-        if (bytes.size() != FlagCount)
-            return others.take(bytes);
-        size_t bits = 0;
-        for (const char c : bytes) {
-            if (c != '0' && c != '1')
-                return others.take(bytes);
-            bits = bits << 1 | size_t(c - '0');
-        }
-        return Cached(m_flags[bits], bytes);
+        const int index = m_indexOf(bytes);
+        if (index < 0)
+            return m_others.take(bytes);
+        QString &text = m_texts[size_t(index)];
+        if (text.isNull())
+            text = codec::FromAnsi(bytes);
+        return text;
     }
 
 private:
-    static constexpr int MinutesPerDay = 24 * 60;
-    static constexpr int FlagCount = 10;
-
-    // The two decimal digits at `at`, or -1.
-    static int TwoDigits(QByteArrayView bytes, qsizetype at)
-    {
-        const char tens = bytes[at];
-        const char ones = bytes[at + 1];
-        if (tens < '0' || tens > '9' || ones < '0' || ones > '9')
-            return -1;
-        return (tens - '0') * 10 + (ones - '0');
-    }
-
-    static const QString &Cached(QString &slot, QByteArrayView bytes)
-    {
-        if (slot.isNull())
-            slot = codec::FromAnsi(bytes);
-        return slot;
-    }
-
-    std::vector<QString> m_times;
-    std::vector<QString> m_flags;
+    std::vector<QString> m_texts;
+    IndexOf m_indexOf;
+    SharedTexts m_others;
 };
+
+constexpr int MinutesPerDay = 24 * 60;
+constexpr int FlagCount = 10;
+
+// The two decimal digits at `at`, or -1.
+int TwoDigits(QByteArrayView bytes, qsizetype at)
+{
+    const char tens = bytes[at];
+    const char ones = bytes[at + 1];
+    if (tens < '0' || tens > '9' || ones < '0' || ones > '9')
+        return -1;
+    return (tens - '0') * 10 + (ones - '0');
+}
+
+// "hh:mm" as the minute of the day.
+int MinuteOfDay(QByteArrayView bytes)
+{
+    if (bytes.size() != 5 || bytes[2] != ':')
+        return -1;
+    const int hours = TwoDigits(bytes, 0);
+    const int minutes = TwoDigits(bytes, 3);
+    if (hours < 0 || hours >= 24 || minutes < 0 || minutes >= 60)
+        return -1;
+    return hours * 60 + minutes;
+}
+
+// Ten '0' or '1' as the bits of a number.
+int FlagBits(QByteArrayView bytes)
+{
+    if (bytes.size() != FlagCount)
+        return -1;
+    int bits = 0;
+    for (const char c : bytes) {
+        if (c != '0' && c != '1')
+            return -1;
+        bits = bits << 1 | (c - '0');
+    }
+    return bits;
+}
 
 // A record of the diary's own making is at least 48 bytes long.
 constexpr qsizetype SmallestRecord = 48;
@@ -251,17 +262,17 @@ size_t SlotsFor(QByteArrayView bytes, size_t most)
 struct ReadState {
     explicit ReadState(QByteArrayView bytes)
         : lines(bytes), dates(SlotsFor(bytes, 16384)), // 45 years of days
-          times(256), files(SlotsFor(bytes, 512)), flags(256), dateKeys(dates.slotCount())
+          times(MinutesPerDay, MinuteOfDay), files(SlotsFor(bytes, 512)), flags(1 << FlagCount, FlagBits),
+          dateKeys(dates.slotCount())
     {
     }
 
     codec::ByteLineWalker lines;
     SharedTexts dates;
-    SharedTexts times;
+    IndexedTexts times;
     SharedTexts files;
-    SharedTexts flags;
+    IndexedTexts flags;
     DateKeys dateKeys;
-    FixedFormTexts fixedForm;
 };
 
 // The date is the first word of line 1 and the time the next; whatever
@@ -274,7 +285,7 @@ DiaryRecord ReadRecord(QByteArrayView firstLine, ReadState &state, QStringList &
     qsizetype pos = 0;
     int dateSlot = SharedTexts::NoSlot;
     record.date = state.dates.take(NextWord(firstLine, pos), &dateSlot);
-    record.time = state.fixedForm.time(NextWord(firstLine, pos), state.times);
+    record.time = state.times.take(NextWord(firstLine, pos));
     // The other three lines; one missing at the end of the file stays empty
     // and leaves the record open.
     codec::ByteLine fields[3] = {};
@@ -284,7 +295,7 @@ DiaryRecord ReadRecord(QByteArrayView firstLine, ReadState &state, QStringList &
     const bool closed = read == 3 && fields[2].closed;
     record.msg = codec::FromAnsi(fields[0].text);
     record.launch_file = state.files.take(fields[1].text);
-    record.param_str = state.fixedForm.flags(fields[2].text, state.flags);
+    record.param_str = state.flags.take(fields[2].text);
 
     // A bad date is listed but does not stop the read, so a later rewrite
     // still holds every record of the file.

@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "RecordTableModel.h"
 #include "WindowFixture.h"
 #include "widgets/BitmapButton.h"
-#include "RecordTableModel.h"
 #include "widgets/GlyphCheckBox.h"
 
 // The start-up order and the error boxes: what the window holds once built,

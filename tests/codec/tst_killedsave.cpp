@@ -154,7 +154,7 @@ Round KillDuringSaves(const Saver &saver, const QString &path, int from, int sav
             round.failure = QStringLiteral("the saving child stopped after %1 saves").arg(last - from);
             return round;
         }
-        last = std::max(last, reported);
+        last = reported; // the first report is `from`, the child's start
     }
     ::usleep(useconds_t(wait.count()));
     ::kill(pid, SIGKILL);

@@ -148,11 +148,7 @@ position_of() { xwininfo -id "$1" 2>/dev/null | grep -E 'Absolute upper-left' | 
 before=$(position_of "$window")
 was_on_top=$(is_on_top "$window" && echo yes || echo no)
 press_in "$window" Escape
-# As a user would: onto the label of the window in front, a moment, then the
-# click. The click tests the label, not whether the window manager passes on
-# a click that activates a window.
-xdotool windowactivate "$window" 2>/dev/null
-wait_until 10 is_active "$window" || echo "the window did not come to the front"
+# As a user would: onto the label, a moment, then the click.
 xdotool mousemove --window "$window" 455 353 && sleep 0.3
 click_at "$window" 455 353        # the label "stay on top"
 # Qt makes the window anew for the new flag: it is looked up again, the one
@@ -169,12 +165,7 @@ shown_window() {
 }
 flipped() { shown_window && [ "$(is_on_top "$window" && echo yes || echo no)" != "$was_on_top" ]; }
 check "the label switches staying on top, the window stays up" wait_until 30 flipped
-flipped || {
-    xprop -id "$window" _NET_WM_STATE WM_STATE
-    xdotool getmouselocation getactivewindow
-    under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
-    echo "under the pointer:"; xwininfo -id "$under" | head -n 12; xprop -id "$under" WM_CLASS WM_NAME _NET_WM_PID
-}
+flipped || { xprop -id "$window" _NET_WM_STATE WM_STATE; xdotool getmouselocation getactivewindow; }
 check "in the same place" test "$(position_of "$window")" = "$before"
 click_at "$window" 455 353
 check "and back" wait_until 30 shown_window
