@@ -106,9 +106,7 @@ diary::DiaryRecord ExpectedRecord(const std::vector<ScannedLine> &lines, size_t 
     QString *fields[] = {&record.msg, &record.launch_file, &record.param_str};
     for (size_t i = 0; i < 3 && first + 1 + i < lines.size(); ++i)
         *fields[i] = Text(lines[first + 1 + i].text);
-    const bool closed = first + 3 < lines.size() && lines[first + 3].closed;
-    if (closed)
-        record.reversdate = diary::SortKey(record.date, record.time);
+    record.cutShort = !(first + 3 < lines.size() && lines[first + 3].closed);
     return record;
 }
 
@@ -210,7 +208,8 @@ void CheckRecordSurvives(const diary::DiaryRecord &first, const diary::DiaryReco
     Check(second.launch_file == OrNull(first.launch_file), "launch_file changed");
     Check(second.param_str == OrNull(first.param_str), "param_str changed");
     // The writer closes every line 4, so a readable date always gets its key.
-    Check(second.reversdate == diary::SortKey(second.date, second.time), "key of a rewritten record");
+    Check(!second.cutShort, "a rewritten record read as cut short");
+    Check(second.reversdate() == diary::SortKey(second.date, second.time), "key of a rewritten record");
 }
 
 void CheckRewrite(const diary::DiaryReadResult &first)

@@ -89,8 +89,9 @@ QVariant UnvisibleListModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole || !index.isValid() || size_t(index.row()) >= m_list->size())
         return {};
     const diary::DiaryRecord &record = (*m_list)[size_t(index.row())];
-    const QString *const cells[] = {&record.date,        &record.time,      &record.msg,
-                                    &record.launch_file, &record.param_str, &record.reversdate};
+    if (index.column() == diary::ColReversDate)
+        return record.reversdate();
+    const QString *const cells[] = {&record.date, &record.time, &record.msg, &record.launch_file, &record.param_str};
     if (index.column() < 0 || index.column() >= int(std::size(cells)))
         return {};
     return ShownCellText(*cells[index.column()]);

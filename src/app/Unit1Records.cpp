@@ -163,7 +163,7 @@ void TForm1::N13Click()
         }
         Timer1->stop();
         record.date = *nextDay;
-        record.reversdate = diary::SortKey(record.date, record.time);
+        record.cutShort = false; // the rewrite ends it whole
         Timer1->start();
     }
     ChangeDiary();

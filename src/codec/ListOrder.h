@@ -25,6 +25,16 @@ int CompareCells(QStringView a, QStringView b);
 // The positions of `cells` in list order, stable: equal cells keep their order.
 std::vector<std::size_t> SortedPositions(const std::vector<QStringView> &cells, bool ascending);
 
+// Puts the rows in the order of `positions`, a permutation of their places.
+template <typename Row> void Reorder(std::vector<Row> &rows, const std::vector<std::size_t> &positions)
+{
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    for (std::size_t position : positions)
+        sorted.push_back(std::move(rows[position]));
+    rows.swap(sorted);
+}
+
 // Sorts rows in list order by the cell `cellOf(row)` gives.
 template <typename Row, typename CellOf> void SortByCell(std::vector<Row> &rows, CellOf cellOf, bool ascending)
 {
@@ -32,12 +42,7 @@ template <typename Row, typename CellOf> void SortByCell(std::vector<Row> &rows,
     cells.reserve(rows.size());
     for (const Row &row : rows)
         cells.push_back(cellOf(row));
-    const std::vector<std::size_t> positions = SortedPositions(cells, ascending);
-    std::vector<Row> sorted;
-    sorted.reserve(rows.size());
-    for (std::size_t position : positions)
-        sorted.push_back(std::move(rows[position]));
-    rows.swap(sorted);
+    Reorder(rows, SortedPositions(cells, ascending));
 }
 
 // A list remembers the last column it sorted ascending: the same command

@@ -149,34 +149,26 @@ private:
     size_t m_used = 0;
 };
 
-// The date part of the sort key, worked out once for each shared date text.
-// A date that is not one has no key and is worked out again: such dates are
-// rare, and reported anyway.
-class DateKeys {
+// Whether each shared date text is a date, worked out once for each. A date
+// that is not shared is checked every time: such dates are rare.
+class DateChecks {
 public:
-    explicit DateKeys(size_t slotCount) : m_keys(slotCount) {}
+    explicit DateChecks(size_t slotCount) : m_known(slotCount, Unknown) {}
 
-    const QString &of(const QString &date, int slot)
+    bool isDate(const QString &date, int slot)
     {
-        QString &key = slot == SharedTexts::NoSlot ? m_unshared : m_keys[size_t(slot)];
-        if (slot == SharedTexts::NoSlot || key.isNull())
-            key = ReversDateStr(date);
-        return key;
+        if (slot == SharedTexts::NoSlot)
+            return ParseShortDate(date).has_value();
+        Known &known = m_known[size_t(slot)];
+        if (known == Unknown)
+            known = ParseShortDate(date) ? Date : NotDate;
+        return known == Date;
     }
 
 private:
-    std::vector<QString> m_keys;
-    QString m_unshared;
+    enum Known : unsigned char { Unknown, Date, NotDate };
+    std::vector<Known> m_known;
 };
-
-// The record's key "yyyy.MM.ddhh:mm" from its parts, in one allocation.
-QString Joined(const QString &datePart, const QString &time)
-{
-    QString key(datePart.size() + time.size(), Qt::Uninitialized);
-    QChar *out = std::copy(datePart.begin(), datePart.end(), key.data());
-    std::copy(time.begin(), time.end(), out);
-    return key;
-}
 
 // The times of day "hh:mm" and the flag strings of ten '0' or '1' have few
 // values and a fixed form: such a field is found by its value, without a
@@ -263,7 +255,7 @@ struct ReadState {
     explicit ReadState(QByteArrayView bytes)
         : lines(bytes), dates(SlotsFor(bytes, 16384)), // 45 years of days
           times(MinutesPerDay, MinuteOfDay), files(SlotsFor(bytes, 512)), flags(1 << FlagCount, FlagBits),
-          dateKeys(dates.slotCount())
+          dateChecks(dates.slotCount())
     {
     }
 
@@ -272,16 +264,15 @@ struct ReadState {
     IndexedTexts times;
     SharedTexts files;
     IndexedTexts flags;
-    DateKeys dateKeys;
+    DateChecks dateChecks;
 };
 
 // The date is the first word of line 1 and the time the next; whatever
-// follows them is not part of any field. Then three whole lines. The key
-// needs line 4 to be complete: a record cut short by the end of the file
-// keeps an empty key.
-DiaryRecord ReadRecord(QByteArrayView firstLine, ReadState &state, QStringList &badDates)
+// follows them is not part of any field. Then three whole lines; a record
+// whose line 4 is not ended by a line end was cut short by the end of the
+// file.
+void ReadRecord(QByteArrayView firstLine, ReadState &state, QStringList &badDates, DiaryRecord &record)
 {
-    DiaryRecord record;
     qsizetype pos = 0;
     int dateSlot = SharedTexts::NoSlot;
     record.date = state.dates.take(NextWord(firstLine, pos), &dateSlot);
@@ -292,19 +283,15 @@ DiaryRecord ReadRecord(QByteArrayView firstLine, ReadState &state, QStringList &
     int read = 0;
     for (; read < 3 && !state.lines.atEnd(); ++read)
         fields[read] = state.lines.next();
-    const bool closed = read == 3 && fields[2].closed;
+    record.cutShort = read < 3 || !fields[2].closed;
     record.msg = codec::FromAnsi(fields[0].text);
     record.launch_file = state.files.take(fields[1].text);
     record.param_str = state.flags.take(fields[2].text);
 
     // A bad date is listed but does not stop the read, so a later rewrite
     // still holds every record of the file.
-    const QString &datePart = state.dateKeys.of(record.date, dateSlot);
-    if (datePart.isEmpty())
+    if (!state.dateChecks.isDate(record.date, dateSlot))
         badDates.append(record.date);
-    else if (closed)
-        record.reversdate = Joined(datePart, record.time);
-    return record;
 }
 
 const QString &OrNull(const QString &field)
@@ -327,8 +314,8 @@ DiaryReadResult ParseDiary(const QByteArray &bytes)
     // between records; after the last record they make no record.
     while (!state.lines.atEnd()) {
         const codec::ByteLine line = state.lines.next();
-        if (!IsBlankLine(line.text))
-            result.records.push_back(ReadRecord(line.text, state, result.badDates));
+        if (!IsBlankLine(line.text)) // read in place, not moved in
+            ReadRecord(line.text, state, result.badDates, result.records.emplace_back());
     }
     result.diaryEmpty = result.records.empty();
     return result;

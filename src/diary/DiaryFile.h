@@ -32,7 +32,7 @@ struct DiaryReadResult {
     // Set when the diary holds no record: such a diary shows no rows.
     bool diaryEmpty = true;
     // Date texts that are not dates. Their records are still in `records`,
-    // without a reversdate, so a rewrite keeps them.
+    // without a sort key, so a rewrite keeps them.
     QStringList badDates;
 };
 

@@ -14,12 +14,20 @@ struct DiaryRecord {
     QString msg;         // one line; "(null)" stands for no message
     QString launch_file; // full path, or "(null)"
     QString param_str;   // "1" at position 1 yearly, 2 sound, 3 power-off; 4-10 kept as read
-    QString reversdate;  // sort key "yyyy.MM.ddhh:mm"; derived, never written
+    // Set by the read for a last record that the end of the file cut short:
+    // such a record has no sort key until it is written whole.
+    bool cutShort = false;
+
+    // The sort key "yyyy.MM.ddhh:mm", derived from the date and time, never
+    // written: empty for a date that is not one, and for a record cut short.
+    // Worked out when asked for, so a diary of many years does not hold a
+    // key for every record.
+    QString reversdate() const;
 
     bool operator==(const DiaryRecord &other) const
     {
         return date == other.date && time == other.time && msg == other.msg && launch_file == other.launch_file &&
-               param_str == other.param_str && reversdate == other.reversdate;
+               param_str == other.param_str && cutShort == other.cutShort;
     }
 };
 

@@ -48,7 +48,6 @@ DiaryRecord ComposeRecord(const ComposedRecord &composed)
     record.launch_file = OrNull(composed.launchFile);
     record.param_str = QString(SwitchChar(composed.yearly)) + SwitchChar(composed.sound) +
                        SwitchChar(composed.powerOff) + QStringLiteral("0000000");
-    record.reversdate = SortKey(record.date, record.time);
     return record;
 }
 

@@ -8,21 +8,30 @@
 namespace diary {
 namespace {
 
-VisibleRow RowOf(const DiaryRecord &record, int index)
+VisibleRow RowOf(const DiaryRecord &record, int index, bool keyless)
 {
-    return VisibleRow{record.date,      record.time,       record.msg, record.launch_file,
-                      record.param_str, record.reversdate, index};
+    return VisibleRow{record.date, record.time, record.msg, record.launch_file, record.param_str, index, keyless};
 }
 
-// Filtered rows get a fresh key; only "all" shows the key as the read left it.
-// A key the read made for the same date and time is that fresh key already,
-// and sharing it spares an allocation per row on a large diary.
-VisibleRow FilteredRowOf(const DiaryRecord &record, int index)
+// The texts a row holds; the sort key is not one of them.
+const QString &StoredText(const VisibleRow &row, int column)
 {
-    VisibleRow row = RowOf(record, index);
-    if (!IsSortKey(record.reversdate, record.date, record.time))
-        row.reversdate = SortKey(record.date, record.time);
-    return row;
+    switch (column) {
+    case ColDate:
+        return row.date;
+    case ColTime:
+        return row.time;
+    case ColMsg:
+        return row.msg;
+    case ColLaunchFile:
+        return row.launch_file;
+    case ColParamStr:
+        return row.param_str;
+    default: {
+        static const QString none;
+        return none;
+    }
+    }
 }
 
 } // namespace
@@ -69,7 +78,7 @@ std::vector<VisibleRow> BuildVisibleRows(const UnvisibleList &records, bool diar
     if (state.showAllMode) {
         rows.reserve(records.size());
         for (size_t i = 0; i < records.size(); ++i)
-            rows.push_back(RowOf(records[i], int(i)));
+            rows.push_back(RowOf(records[i], int(i), records[i].cutShort));
         return rows;
     }
 
@@ -87,37 +96,34 @@ std::vector<VisibleRow> BuildVisibleRows(const UnvisibleList &records, bool diar
             shown = !pickerText.isEmpty() && record.date == pickerText;
         }
         if (shown)
-            rows.push_back(FilteredRowOf(record, int(i)));
+            rows.push_back(RowOf(record, int(i), false));
     }
     return rows;
 }
 
-const QString &CellText(const VisibleRow &row, int column)
+QString SortKeyOf(const VisibleRow &row)
 {
-    switch (column) {
-    case ColDate:
-        return row.date;
-    case ColTime:
-        return row.time;
-    case ColMsg:
-        return row.msg;
-    case ColLaunchFile:
-        return row.launch_file;
-    case ColParamStr:
-        return row.param_str;
-    case ColReversDate:
-        return row.reversdate;
-    default: {
-        static const QString none;
-        return none;
-    }
-    }
+    return row.keyless ? QString() : SortKey(row.date, row.time);
+}
+
+QString CellText(const VisibleRow &row, int column)
+{
+    return column == ColReversDate ? SortKeyOf(row) : StoredText(row, column);
 }
 
 void SortRows(std::vector<VisibleRow> &rows, int column, bool ascending)
 {
-    codec::SortByCell(
-        rows, [column](const VisibleRow &row) { return QStringView(CellText(row, column)); }, ascending);
+    if (column != ColReversDate) {
+        codec::SortByCell(
+            rows, [column](const VisibleRow &row) { return QStringView(StoredText(row, column)); }, ascending);
+        return;
+    }
+    // The keys are made for the sort and dropped after it.
+    std::vector<QString> keys;
+    keys.reserve(rows.size());
+    for (const VisibleRow &row : rows)
+        keys.push_back(SortKeyOf(row));
+    codec::Reorder(rows, codec::SortedPositions(std::vector<QStringView>(keys.begin(), keys.end()), ascending));
 }
 
 } // namespace diary

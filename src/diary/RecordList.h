@@ -32,17 +32,21 @@ struct FilterSetup {
 // Index outside 0..4 (no entry selected) keeps `previous` and the picker as they are.
 FilterSetup SetupFilter(int filterIndex, QDate today, QDate pickerDate, const FilterSetup &previous);
 
-// One visible row: the record's texts, its position in the diary, and the
-// sort key computed afresh (or, for "all", as the read left it).
+// One visible row: the record's texts and its position in the diary. Its
+// sort key is worked out from the date and time when it is shown or sorted
+// by; only a row of "all" whose record the read found cut short has none,
+// as the read left it.
 struct VisibleRow {
     QString date;
     QString time;
     QString msg;
     QString launch_file;
     QString param_str;
-    QString reversdate;
     int recordIndex = -1;
+    bool keyless = false;
 };
+
+QString SortKeyOf(const VisibleRow &row);
 
 // Builds the rows in file order. Records whose date cannot be read are left
 // out of the past view and their date texts added to `badDates`.
@@ -52,7 +56,7 @@ std::vector<VisibleRow> BuildVisibleRows(const UnvisibleList &records, bool diar
 // Column numbers of the visible list.
 enum Column { ColDate = 0, ColTime, ColMsg, ColLaunchFile, ColParamStr, ColReversDate, ColumnCount };
 
-const QString &CellText(const VisibleRow &row, int column);
+QString CellText(const VisibleRow &row, int column);
 
 // Stable sort by one column in the lists' order (codec/ListOrder.h): empty
 // cells last ascending and first descending.

@@ -15,7 +15,7 @@ std::optional<diary::DiaryRecord> YearlyCopy(const diary::DiaryRecord &record)
     // QDate::addYears keeps 29 February inside the next year as 28 February.
     diary::DiaryRecord copy = record;
     copy.date = diary::ShortDateText(date->addYears(1));
-    copy.reversdate = diary::SortKey(copy.date, copy.time);
+    copy.cutShort = false; // the copy is written whole
     return copy;
 }
 

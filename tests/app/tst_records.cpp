@@ -213,8 +213,8 @@ void TestRecords::badDateKeepsEveryRecord()
     QTRY_COMPARE(fixture.fakes.messageBox.errors.size(), 1);
     QVERIFY(fixture.fakes.messageBox.errors.first().contains(QStringLiteral("'31.02.2004'")));
     QCOMPARE(int(form.UnvisibleList.size()), 3);
-    QVERIFY(form.UnvisibleList[1].reversdate.isEmpty());
-    QCOMPARE(form.UnvisibleList[2].reversdate, QStringLiteral("2004.02.0310:00"));
+    QVERIFY(form.UnvisibleList[1].reversdate().isEmpty());
+    QCOMPARE(form.UnvisibleList[2].reversdate(), QStringLiteral("2004.02.0310:00"));
     QCOMPARE(messages(form), (QStringList{"first", "after"}));
 
     // The same diary again does not ask twice; the past view leaves it out.

@@ -394,7 +394,7 @@ void TestReminderWindow::yearlyCopyAtEnd()
     QCOMPARE(fixture.fakes.launcher.launched, QStringList{"/x y"});
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")),
              Record("01.01.2004", "00:00", "before") + after + Record(copyDate, "09:05", "birthday", "/x y", params));
-    QCOMPARE(form.UnvisibleList.back().reversdate,
+    QCOMPARE(form.UnvisibleList.back().reversdate(),
              QString::fromLatin1(copyDate.mid(6, 4) + '.' + copyDate.mid(3, 2) + '.' + copyDate.left(2)) +
                  QStringLiteral("09:05"));
 }

@@ -22,7 +22,6 @@
 #include <QTest>
 
 #include "codec/FileIO.h"
-#include "diary/DateText.h"
 #include "diary/DiaryFile.h"
 #include "diary/RecordEdits.h"
 #include "notepad/NoteFile.h"
@@ -56,7 +55,6 @@ diary::DiaryRecord Record(int version, int index)
     record.msg = QStringLiteral("Запись %1, версия %2").arg(index).arg(version);
     record.launch_file = diary::NullText;
     record.param_str = index % 3 == 0 ? QStringLiteral("1000000000") : QStringLiteral("0000000000");
-    record.reversdate = diary::SortKey(record.date, record.time);
     return record;
 }
 

@@ -18,7 +18,7 @@ namespace {
 // row states a whole record on one line and a failure shows which field moved.
 QString Describe(const DiaryRecord &r)
 {
-    return QStringList{r.date, r.time, r.msg, r.launch_file, r.param_str, r.reversdate}.join(u'|');
+    return QStringList{r.date, r.time, r.msg, r.launch_file, r.param_str, r.reversdate()}.join(u'|');
 }
 
 QStringList Describe(const UnvisibleList &records)
@@ -30,9 +30,9 @@ QStringList Describe(const UnvisibleList &records)
 }
 
 DiaryRecord Record(const QString &date, const QString &time, const QString &msg, const QString &launch,
-                   const QString &param, const QString &key = {})
+                   const QString &param)
 {
-    return DiaryRecord{date, time, msg, launch, param, key};
+    return DiaryRecord{date, time, msg, launch, param};
 }
 
 // "Позвонить" in Windows-1251.
@@ -204,9 +204,9 @@ void TestDiaryFile::format_data()
     QTest::addColumn<QByteArray>("bytes");
 
     QTest::newRow("empty list gives 0 bytes") << UnvisibleList() << QByteArray();
-    QTest::newRow("four CR LF lines a record, key not written")
-        << UnvisibleList{Record("03.02.2004", "09:05", "first", "(null)", "0100000000", "2004.02.0309:05"),
-                         Record("04.02.2004", "10:30", "second", "C:\\Tools\\run.exe", "1000000000", "ignored")}
+    QTest::newRow("four CR LF lines a record")
+        << UnvisibleList{Record("03.02.2004", "09:05", "first", "(null)", "0100000000"),
+                         Record("04.02.2004", "10:30", "second", "C:\\Tools\\run.exe", "1000000000")}
         << QByteArray(Rec1 + Rec2);
     QTest::newRow("empty fields written as (null)")
         << UnvisibleList{Record("", "", "", "", "")} << QByteArray("(null) (null)\r\n(null)\r\n(null)\r\n(null)\r\n");
@@ -272,7 +272,7 @@ void TestDiaryFile::manyDistinctFieldsAllRead()
         QCOMPARE(record.msg, QStringLiteral("Запись %1").arg(i % 7));
         QCOMPARE(record.launch_file, QStringLiteral("/usr/bin/tool%1").arg(i));
         QCOMPARE(record.param_str, QString::number(1000000000 + i));
-        QCOMPARE(record.reversdate, diary::SortKey(record.date, record.time));
+        QCOMPARE(record.reversdate(), diary::SortKey(record.date, record.time));
     }
     QCOMPARE(diary::FormatDiary(read.records), bytes);
 }

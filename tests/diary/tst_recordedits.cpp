@@ -53,7 +53,7 @@ void TestRecordEdits::composedTime()
     const DiaryRecord record = ComposeRecord(composed);
     QCOMPARE(record.time, time);
     QCOMPARE(record.date, QStringLiteral("15.03.2004"));
-    QCOMPARE(record.reversdate, QStringLiteral("2004.03.15") + time);
+    QCOMPARE(record.reversdate(), QStringLiteral("2004.03.15") + time);
 }
 
 void TestRecordEdits::composedFields_data()
@@ -150,20 +150,23 @@ void TestRecordEdits::appendKeepsEveryRecord()
 
 static VisibleRow RowOf(const DiaryRecord &record)
 {
-    return {record.date, record.time, record.msg, record.launch_file, record.param_str, record.reversdate, -1};
+    return {record.date, record.time, record.msg, record.launch_file, record.param_str, -1};
 }
 
 void TestRecordEdits::findsFirstMatchingRecord()
 {
-    const DiaryRecord twin{"01.02.2005", "09:00", "a", "(null)", "0000000000", "2005.02.0109:00"};
-    const DiaryRecord other{"01.02.2005", "09:00", "b", "(null)", "0000000000", "2005.02.0109:00"};
+    const DiaryRecord twin{"01.02.2005", "09:00", "a", "(null)", "0000000000"};
+    const DiaryRecord other{"01.02.2005", "09:00", "b", "(null)", "0000000000"};
     const UnvisibleList records{other, twin, twin};
     QCOMPARE(FindRecord(records, RowOf(twin)), std::optional<std::size_t>(1));
     QCOMPARE(FindRecord(records, RowOf(other)), std::optional<std::size_t>(0));
-    // The sort key is not compared: a row keeps the key it was shown with.
-    VisibleRow staleKey = RowOf(twin);
-    staleKey.reversdate = QStringLiteral("x");
-    QCOMPARE(FindRecord(records, staleKey), std::optional<std::size_t>(1));
+    // Only the texts are compared: a row of "all" shown without a key (its
+    // record read cut short) still finds its record.
+    VisibleRow keyless = RowOf(twin);
+    keyless.keyless = true;
+    DiaryRecord cutShort = twin;
+    cutShort.cutShort = true;
+    QCOMPARE(FindRecord(UnvisibleList{other, cutShort}, keyless), std::optional<std::size_t>(1));
 }
 
 void TestRecordEdits::matchIsExact_data()
@@ -182,7 +185,7 @@ void TestRecordEdits::matchIsExact()
 {
     QFETCH(int, field);
     QFETCH(QString, text);
-    const DiaryRecord record{"01.02.2005", "09:00", "a", "(null)", "0000000000", "2005.02.0109:00"};
+    const DiaryRecord record{"01.02.2005", "09:00", "a", "(null)", "0000000000"};
     VisibleRow row = RowOf(record);
     QString *fields[] = {&row.date, &row.time, &row.msg, &row.launch_file, &row.param_str};
     *fields[field] = text;

@@ -12,25 +12,35 @@ namespace {
 
 const QDate Today(2004, 2, 3);
 
-// The diary the filters are tried on. Keys are as the read left them: the
-// record read without a final line end has none, and the key of record 1 is
-// stale on purpose, so a view that recomputes keys shows it.
+// The diary the filters are tried on. The last record was read without its
+// final line end: "all" shows it without a key, as the read left it, and a
+// one-day view with a fresh one.
 const diary::UnvisibleList Diary{
-    {"03.02.2004", "09:05", "today, later", "(null)", "0100000000", "2004.02.0309:05"},
-    {"04.02.2004", "10:30", "tomorrow", "(null)", "0000000000", "stale key"},
-    {"02.02.2004", "23:59", "yesterday", "(null)", "0000000000", "2004.02.0223:59"},
-    {"03.02.2004", "00:00", "today, already past", "(null)", "0000000000", "2004.02.0300:00"},
-    {"2004-02-03", "12:00", "today in ISO form", "(null)", "0000000000", ""},
-    {"3.2.2004", "08:00", "today without leading zeros", "(null)", "0000000000", "2004.02.0308:00"},
-    {"15.01.2003", "08:00", "last year", "C:\\a.exe", "1000000000", "2003.01.1508:00"},
-    {"05.02.2004", "07:00", "read without line end", "(null)", "0000000000", ""},
+    {"03.02.2004", "09:05", "today, later", "(null)", "0100000000"},
+    {"04.02.2004", "10:30", "tomorrow", "(null)", "0000000000"},
+    {"02.02.2004", "23:59", "yesterday", "(null)", "0000000000"},
+    {"03.02.2004", "00:00", "today, already past", "(null)", "0000000000"},
+    {"2004-02-03", "12:00", "today in ISO form", "(null)", "0000000000"},
+    {"3.2.2004", "08:00", "today without leading zeros", "(null)", "0000000000"},
+    {"15.01.2003", "08:00", "last year", "C:\\a.exe", "1000000000"},
+    {"05.02.2004", "07:00", "read without line end", "(null)", "0000000000", true},
 };
 
 VisibleRow RowWithCell(int column, const QString &text, int id)
 {
     VisibleRow row;
     row.recordIndex = id;
-    QString *cells[] = {&row.date, &row.time, &row.msg, &row.launch_file, &row.param_str, &row.reversdate};
+    if (column == diary::ColReversDate) {
+        // A key "yyyy.MM.ddhh:mm" stands for the date and time it is made of;
+        // an empty one for a row without a key.
+        row.keyless = text.isEmpty();
+        if (!row.keyless) {
+            row.date = text.mid(8, 2) + u'.' + text.mid(5, 2) + u'.' + text.left(4);
+            row.time = text.mid(10);
+        }
+        return row;
+    }
+    QString *cells[] = {&row.date, &row.time, &row.msg, &row.launch_file, &row.param_str};
     *cells[column] = text;
     return row;
 }
@@ -110,20 +120,26 @@ void TestRecordFilters::visibleRows_data()
     // match the text of today.
     QTest::newRow("today, by text only") << 0 << none << false << QList<int>{0, 3}
                                          << QStringList{"2004.02.0309:05", "2004.02.0300:00"} << QStringList();
-    QTest::newRow("tomorrow gets a fresh key")
-        << 1 << none << false << QList<int>{1} << QStringList{"2004.02.0410:30"} << QStringList();
+    QTest::newRow("tomorrow") << 1 << none << false << QList<int>{1} << QStringList{"2004.02.0410:30"} << QStringList();
     QTest::newRow("not reminded: strictly before today, bad dates listed")
         << 2 << none << false << QList<int>{2, 6} << QStringList{"2004.02.0223:59", "2003.01.1508:00"}
         << QStringList{"2004-02-03"};
     QTest::newRow("by date: the picked day")
         << 3 << QDate(2004, 2, 2) << false << QList<int>{2} << QStringList{"2004.02.0223:59"} << QStringList();
+    QTest::newRow("by date: a record read without line end gets a key")
+        << 3 << QDate(2004, 2, 5) << false << QList<int>{7} << QStringList{"2004.02.0507:00"} << QStringList();
     QTest::newRow("by date: a day without records")
         << 3 << QDate(2004, 2, 10) << false << QList<int>() << QStringList() << QStringList();
-    QTest::newRow("all: file order, keys as read")
-        << 4 << none << false << QList<int>{0, 1, 2, 3, 4, 5, 6, 7}
-        << QStringList{"2004.02.0309:05", "stale key", "2004.02.0223:59", "2004.02.0300:00", "", "2004.02.0308:00",
-                       "2003.01.1508:00", ""}
-        << QStringList();
+    QTest::newRow("all: file order, keys as read") << 4 << none << false << QList<int>{0, 1, 2, 3, 4, 5, 6, 7}
+                                                   << QStringList{"2004.02.0309:05",
+                                                                  "2004.02.0410:30",
+                                                                  "2004.02.0223:59",
+                                                                  "2004.02.0300:00",
+                                                                  "",
+                                                                  "2004.02.0308:00",
+                                                                  "2003.01.1508:00",
+                                                                  ""}
+                                                   << QStringList();
     QTest::newRow("empty diary shows nothing under all")
         << 4 << none << true << QList<int>() << QStringList() << QStringList();
     QTest::newRow("empty diary shows nothing under not reminded")
@@ -147,7 +163,8 @@ void TestRecordFilters::visibleRows()
     QStringList rowKeys;
     for (const VisibleRow &row : rows) {
         indexes << row.recordIndex;
-        rowKeys << row.reversdate;
+        rowKeys << diary::SortKeyOf(row);
+        QCOMPARE(diary::CellText(row, diary::ColReversDate), rowKeys.back());
         const DiaryRecord &record = Diary[size_t(row.recordIndex)];
         QCOMPARE(row.date, record.date);
         QCOMPARE(row.time, record.time);

@@ -20,7 +20,6 @@ DiaryRecord Record(const QString &text)
     record.msg = parts.value(1);
     record.launch_file = diary::NullText;
     record.param_str = parts.value(2);
-    record.reversdate = diary::SortKey(record.date, record.time);
     return record;
 }
 
@@ -182,9 +181,9 @@ void TstReminder::ticks()
     UnvisibleList list = Diary(diary);
     QCOMPARE(RunTicks(list, ticks), reminded);
     QCOMPARE(Texts(list), left);
-    // The yearly copies carry a sort key made for their new date.
+    // The yearly copies are whole records with a sort key.
     for (const DiaryRecord &record : list)
-        QCOMPARE(record.reversdate, diary::SortKey(record.date, record.time));
+        QCOMPARE(record.reversdate(), diary::SortKey(record.date, record.time));
 }
 
 // A record that stays in the list (its removal was not stored): at which
@@ -336,14 +335,18 @@ void TstReminder::yearlyCopy()
 
     DiaryRecord original = Record(record);
     original.launch_file = QStringLiteral("/home/user/My Files/run me.sh");
+    // The last record of a diary may have been read cut short; its copy is
+    // written whole after it.
+    original.cutShort = true;
     const std::optional<DiaryRecord> made = reminder::YearlyCopy(original);
     QCOMPARE(made.has_value(), !copy.isEmpty());
     if (!made)
         return;
     QCOMPARE(Text(*made), copy);
     QCOMPARE(made->launch_file, original.launch_file);
-    QCOMPARE(made->reversdate, diary::SortKey(made->date, made->time));
-    QVERIFY(!made->reversdate.isEmpty());
+    QVERIFY(!made->cutShort);
+    QCOMPARE(made->reversdate(), diary::SortKey(made->date, made->time));
+    QVERIFY(!made->reversdate().isEmpty());
 }
 
 void TstReminder::messageLines_data()
