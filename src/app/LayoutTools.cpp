@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -175,6 +176,37 @@ void GiveWindowFont(QWidget *root, const QFont &font)
         if (!widget->testAttribute(Qt::WA_SetFont))
             widget->setFont(font);
     }
+}
+
+namespace {
+
+class FirstShowWatcher final : public QObject {
+public:
+    FirstShowWatcher(QWidget *widget, std::function<void()> action) : QObject(widget), m_action(std::move(action))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            m_action();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void RunOnFirstShow(QWidget *widget, std::function<void()> action)
+{
+    new FirstShowWatcher(widget, std::move(action));
 }
 
 void ChainTabOrder(std::initializer_list<QWidget *> widgets)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <initializer_list>
 
 #include <QFont>
@@ -65,3 +67,7 @@ void GiveWindowFont(QWidget *root, const QFont &font);
 
 // Tab moves through the widgets in the order given.
 void ChainTabOrder(std::initializer_list<QWidget *> widgets);
+
+// Runs `action` once, when `widget` is first shown, before it is painted:
+// for contents of a page that a start need not pay for.
+void RunOnFirstShow(QWidget *widget, std::function<void()> action);

@@ -362,6 +362,7 @@ private:
     void CreateNotepadPage();
     void CreatePhonesPage();
     void CreateHistoryPage();
+    void FillHistoryPage();
     std::function<QDate()> ClockToday() const;
 
     // Unit1Window.cpp.

@@ -263,7 +263,6 @@ void TForm1::CreateHistoryPage()
 {
     QWidget *page = TabSheet4;
     AnimationFX1 = Place(new AnimationFX(page), "AnimationFX1", 13, 5, 471, 36);
-    AnimationFX1->setPicture(QPixmap(QStringLiteral(":/pictures/banner.png")));
     Label7 = MakeAutoSizeLabel(page, "Label7", SmallFont(), 428, 26, 484);
     Label7->setWordWrap(true);
     // Readable on the banner's black ground. A style sheet of its own: with
@@ -283,11 +282,21 @@ void TForm1::CreateHistoryPage()
     colours.setColor(QPalette::Base, colours.color(QPalette::Button));
     colours.setColor(QPalette::Text, palette::Black);
     ListBox2->setPalette(colours);
-    for (const QString &line : i18n::HistoryLines()) {
-        auto *item = new QListWidgetItem(line, ListBox2);
-        item->setSizeHint(QSize(ListBox2->fontMetrics().horizontalAdvance(line) + 4, 13));
-    }
+    // The banner and the lines are put in when the page is first opened:
+    // measuring some eighty lines and decoding the picture are a good part
+    // of a start's work on the controls.
+    RunOnFirstShow(page, [this] { FillHistoryPage(); });
 
     MakeBorder(11, page, 12, 4, 471, 37);
     MakeBorder(7, page, 12, 43, 471, 270);
+}
+
+void TForm1::FillHistoryPage()
+{
+    AnimationFX1->setPicture(QPixmap(QStringLiteral(":/pictures/banner.png")));
+    const QFontMetrics metrics = ListBox2->fontMetrics();
+    for (const QString &line : i18n::HistoryLines()) {
+        auto *item = new QListWidgetItem(line, ListBox2);
+        item->setSizeHint(QSize(metrics.horizontalAdvance(line) + 4, 13));
+    }
 }

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include "RecordTableModel.h"
+#include "i18n/Texts.h"
 #include "WindowFixture.h"
 #include "i18n/WindowTexts.h"
 #include "widgets/AnimationFX.h"
@@ -107,7 +109,11 @@ void TestWindowBehaviour::historyBannerRestarts()
     WindowFixture fixture;
     TForm1 &form = fixture.startShown();
     QVERIFY(!form.AnimationFX1->isRunning());
+    // The page's lines and banner are made when it is first opened, not at start.
+    QCOMPARE(form.ListBox2->count(), 0);
     clickTab(form, 6);
+    QCOMPARE(form.ListBox2->count(), i18n::HistoryLines().size());
+    QCOMPARE(form.ListBox2->item(0)->text(), i18n::HistoryLines().first());
     QVERIFY(form.AnimationFX1->isRunning());
     QTRY_VERIFY_WITH_TIMEOUT(!form.AnimationFX1->isRunning(), 10000);
     const int settled = form.AnimationFX1->halfWidth();
