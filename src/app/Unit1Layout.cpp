@@ -21,6 +21,7 @@
 #include "widgets/FlatBorder.h"
 #include "widgets/Fonts.h"
 #include "widgets/LinkLabel.h"
+#include "widgets/PagePaneStyle.h"
 
 void TForm1::CreateControls()
 {
@@ -36,6 +37,9 @@ void TForm1::CreateControls()
     CreateHistoryPage();
 
     RzLineComboBox1->view(); // its drop-down list exists from now on and takes the font below
+    // Polished now, not at the first show: that polish would set the
+    // selector's font anew from its style sheet, without the window's.
+    RzLineComboBox1->ensurePolished();
     GiveWindowFont(this, font());
 
     // Each frame is created where it lies; all are put beneath their
@@ -93,10 +97,12 @@ void TForm1::CreatePageControl()
     PageControl1->tabBar()->setDrawBase(true);
     // Tabs 16 pixels high with black captions: 2 of margin, a 1-pixel
     // outline round 12 of caption. The selected tab stands 2 pixels taller
-    // and joins the page.
-    PageControl1->setStyleSheet(
-        QStringLiteral("QTabWidget::pane { border: 1px solid %1; top: -1px; background: palette(window); }"
-                       "QTabBar::tab { height: 12px; padding: 0px 5px; color: black; background: palette(button);"
+    // and joins the page. The sheet is the tab strip's alone: see PagePaneStyle.
+    auto *paneStyle = new PagePaneStyle(palette::TabBorder);
+    paneStyle->setParent(PageControl1);
+    PageControl1->setStyle(paneStyle);
+    PageControl1->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { height: 12px; padding: 0px 5px; color: black; background: palette(button);"
                        " border: 1px solid %1; border-bottom: none; margin-top: 2px; margin-right: -1px; }"
                        "QTabBar::tab:selected { background: palette(window); margin-top: 0px; padding-bottom: 3px; }"
                        "QTabBar::tab:!selected { border-bottom: 1px solid %1; }"

@@ -32,6 +32,7 @@ private slots:
     void disabledAtStart_data();
     void disabledAtStart();
     void tabsSixteenPixelsHigh();
+    void everyControlHasTheWindowsFaces();
     void linkKeepsItsPlace_data();
     void linkKeepsItsPlace();
 
@@ -197,6 +198,19 @@ void TestLayout::tabsSixteenPixelsHigh()
     // The page begins right below the tabs: the page's outline runs along
     // the tabs' lowest row.
     QCOMPARE(m_form->TabSheet1->mapTo(m_form->PageControl1, QPoint(0, 0)).y(), 16);
+}
+
+// The layout is drawn in pixel sizes of the window's faces: a control left
+// with the desktop's font (given in points) would not fit its place.
+void TestLayout::everyControlHasTheWindowsFaces()
+{
+    for (const QWidget *widget : m_form->findChildren<QWidget *>()) {
+        const QFont font = widget->font();
+        QVERIFY2(font.pixelSize() > 0, qPrintable(QStringLiteral("%1 (%2, in %3): %4 pt")
+                                                      .arg(widget->objectName(), widget->metaObject()->className(),
+                                                           widget->parentWidget()->objectName())
+                                                      .arg(font.pointSizeF())));
+    }
 }
 
 void TestLayout::linkKeepsItsPlace_data()
