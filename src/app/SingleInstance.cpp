@@ -8,14 +8,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 
 #include "platform/PrivateFolder.h"
+#include "platform/UnixSocket.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -33,6 +35,18 @@ constexpr qint64 HalfMadeLockAgeMs = 2000;
 // How long a start keeps trying before it gives up on a lock it cannot read.
 constexpr qint64 GiveUpMs = 5000;
 constexpr unsigned long RetryMs = 50;
+// What a start gives the running planner: to take its call, to take the
+// request, to send the greeting.
+constexpr qint64 ConnectMs = 1000;
+constexpr qint64 SendMs = 1000;
+constexpr qint64 GreetingMs = 3000;
+// A start says its request as soon as it is through and waits no longer than
+// the above; a caller still silent after twice that is no start of ours.
+constexpr int CallerPatienceMs = 10000;
+// Connections taken at one ring, so a flood of them cannot hold up the window.
+constexpr int CallersPerRing = 16;
+// How long the doorbell stays off when no descriptor is left for a caller.
+constexpr int NoDescriptorPauseMs = 1000;
 
 QString FolderKey(const QString &dataFolder)
 {
@@ -56,14 +70,127 @@ bool IsOlderThan(const QString &path, qint64 milliseconds)
     return modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > milliseconds;
 }
 
+// The planner's greeting, and whatever came with it before the deadline.
+QByteArray ReadReply(int fd, QDeadlineTimer deadline)
+{
+    QByteArray reply;
+    char buffer[64];
+    while (!reply.contains('\n') && reply.size() <= Greeting.size() && platform::WaitUntilReady(fd, POLLIN, deadline)) {
+        const qint64 received = platform::ReceiveNow(fd, buffer, sizeof buffer);
+        if (received > 0)
+            reply.append(buffer, received);
+        else if (received == 0 || errno != EAGAIN)
+            break;
+    }
+    // Bytes right behind the greeting make it another answer.
+    const qint64 behind = platform::ReceiveNow(fd, buffer, sizeof buffer);
+    if (behind > 0)
+        reply.append(buffer, behind);
+    return reply;
+}
+
+// One start at the doorbell, dealt with only as its socket is ready, so the
+// planner never waits for it: its request is read, the greeting sent, and the
+// line hung up on. A caller that says anything else, or keeps quiet, is hung
+// up on unanswered.
+class Caller : public QObject {
+public:
+    Caller(int fd, SingleInstance *instance);
+    ~Caller() override { close(); }
+
+private:
+    void hear();
+    void greet();
+    void close();
+    void hangUp();
+
+    int m_fd;
+    SingleInstance *m_instance;
+    QSocketNotifier m_readable;
+    QSocketNotifier m_writable;
+    QTimer m_patience;
+    QByteArray m_heard;
+    QByteArray m_unsent;
+};
+
+Caller::Caller(int fd, SingleInstance *instance)
+    : QObject(instance), m_fd(fd), m_instance(instance), m_readable(fd, QSocketNotifier::Read),
+      m_writable(fd, QSocketNotifier::Write)
+{
+    m_writable.setEnabled(false);
+    connect(&m_readable, &QSocketNotifier::activated, this, &Caller::hear);
+    connect(&m_writable, &QSocketNotifier::activated, this, &Caller::greet);
+    m_patience.setSingleShot(true);
+    connect(&m_patience, &QTimer::timeout, this, &Caller::hangUp);
+    m_patience.start(CallerPatienceMs);
+}
+
+void Caller::hear()
+{
+    char buffer[64];
+    const qint64 received = platform::ReceiveNow(m_fd, buffer, sizeof buffer);
+    if (received < 0 && errno == EAGAIN)
+        return;
+    if (received <= 0) {
+        hangUp();
+        return;
+    }
+    m_heard.append(buffer, received);
+    if (!m_heard.startsWith(ShowRequest)) {
+        if (!ShowRequest.startsWith(m_heard))
+            hangUp(); // not ours: never obeyed
+        return;       // else the rest is still coming
+    }
+    m_readable.setEnabled(false);
+    m_unsent = Greeting;
+    greet();
+    emit m_instance->activationRequested();
+}
+
+void Caller::greet()
+{
+    while (!m_unsent.isEmpty()) {
+        const qint64 sent = platform::SendNow(m_fd, m_unsent.constData(), m_unsent.size());
+        if (sent < 0 && errno == EAGAIN) {
+            m_writable.setEnabled(true);
+            return;
+        }
+        if (sent <= 0)
+            break; // the caller is gone
+        m_unsent.remove(0, sent);
+    }
+    hangUp(); // the end of the stream follows the greeting
+}
+
+void Caller::close()
+{
+    if (m_fd < 0)
+        return;
+    // The notifiers let go of the descriptor before it is closed.
+    m_readable.setEnabled(false);
+    m_writable.setEnabled(false);
+    m_patience.stop();
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+void Caller::hangUp()
+{
+    close();
+    deleteLater(); // it may be inside one of its own notifiers' signals
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &dataFolder, bool folderWritable, QObject *parent) : QObject(parent)
 {
     const QString privateFolder = platform::PrivateRuntimeFolder();
     const QString key = FolderKey(dataFolder);
-    if (!privateFolder.isEmpty())
-        m_socketPath = QDir(privateFolder).filePath(key + QStringLiteral(".socket"));
+    const QString socketPath = QDir(privateFolder).filePath(key + QStringLiteral(".socket"));
+    // A private folder so deep that the socket's path does not fit an address
+    // counts as none: nothing listens, and the lock still keeps others out.
+    if (!privateFolder.isEmpty() && platform::FitsSocketAddress(socketPath))
+        m_socketPath = socketPath;
     m_lockPath = folderWritable || privateFolder.isEmpty()
                      ? QDir(dataFolder).filePath(LockFileName)
                      : QDir(privateFolder).filePath(key + QStringLiteral(".lock"));
@@ -76,8 +203,7 @@ SingleInstance::~SingleInstance()
 {
     // The socket goes before the lock: once the lock is free, a new planner
     // may already be listening at the same name.
-    delete m_server;
-    m_server = nullptr;
+    stopListening();
 }
 
 SingleInstance::Outcome SingleInstance::start()
@@ -140,58 +266,63 @@ bool SingleInstance::askRunningPlanner() const
 {
     if (m_socketPath.isEmpty())
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
-    if (!socket.waitForConnected(1000))
-        return false;
-    socket.write(ShowRequest);
-    if (!socket.waitForBytesWritten(1000))
-        return false;
-    QByteArray reply;
-    const QDeadlineTimer deadline(3000);
-    while (!reply.contains('\n') && reply.size() <= Greeting.size() &&
-           socket.waitForReadyRead(int(deadline.remainingTime())))
-        reply += socket.readAll();
-    reply += socket.readAll();
-    return reply == Greeting;
+    const platform::Descriptor socket(platform::ConnectLocal(m_socketPath, QDeadlineTimer(ConnectMs)));
+    return socket.isValid() && platform::SendAll(socket.get(), ShowRequest, QDeadlineTimer(SendMs)) &&
+           ReadReply(socket.get(), QDeadlineTimer(GreetingMs)) == Greeting;
 }
 
 void SingleInstance::listen()
 {
     if (m_socketPath.isEmpty())
         return;
-    auto *server = new QLocalServer(this);
     // We hold the lock, so anything at the socket's name in our private folder
     // is left over from a planner that was killed.
-    if (!server->listen(m_socketPath) && server->serverError() == QAbstractSocket::AddressInUseError &&
-        RemoveNonFolder(m_socketPath))
-        server->listen(m_socketPath);
-    if (!server->isListening()) {
-        delete server; // the planner still runs: the lock keeps others out
-        return;
-    }
-    m_server = server;
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(socket); });
+    int listener = platform::ListenLocal(m_socketPath);
+    if (listener < 0 && errno == EADDRINUSE && RemoveNonFolder(m_socketPath))
+        listener = platform::ListenLocal(m_socketPath);
+    if (listener < 0)
+        return; // the planner still runs: the lock keeps others out
+    m_listener = listener;
+    m_doorbell = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
+    connect(m_doorbell, &QSocketNotifier::activated, this, &SingleInstance::acceptCallers);
+}
+
+void SingleInstance::acceptCallers()
+{
+    for (int taken = 0; taken < CallersPerRing; ++taken) {
+        const int fd = platform::AcceptLocal(m_listener);
+        if (fd >= 0) {
+            new Caller(fd, this); // a child: it goes with us at the latest
+            continue;
         }
+        if (errno == ECONNABORTED)
+            continue; // that caller gave up already
+        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+            pauseDoorbell();
+        return; // or EAGAIN: nobody else is waiting
+    }
+}
+
+// The caller stays queued while the doorbell is off, instead of the notifier
+// firing again at once for a connection there is no descriptor for.
+void SingleInstance::pauseDoorbell()
+{
+    m_doorbell->setEnabled(false);
+    QTimer::singleShot(NoDescriptorPauseMs, this, [this] {
+        if (m_doorbell)
+            m_doorbell->setEnabled(true);
     });
 }
 
-void SingleInstance::answer(QLocalSocket *socket)
+void SingleInstance::stopListening()
 {
-    const QByteArray request = socket->property("request").toByteArray() + socket->readAll();
-    if (!request.startsWith(ShowRequest)) {
-        if (ShowRequest.startsWith(request))
-            socket->setProperty("request", request); // the rest is still coming
-        else
-            socket->abort();
+    if (m_listener < 0)
         return;
-    }
-    socket->write(Greeting);
-    socket->disconnectFromServer(); // once the greeting is written
-    emit activationRequested();
+    delete m_doorbell; // lets go of the descriptor before it is closed
+    m_doorbell = nullptr;
+    ::close(m_listener);
+    m_listener = -1;
+    ::unlink(QFile::encodeName(m_socketPath).constData());
 }
 
 int SingleInstance::lockErrorNumber(int errorAfterTry) const

@@ -5,9 +5,8 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
 class QLockFile;
+class QSocketNotifier;
 
 // One running planner per data folder. Holding a lock file in the folder is
 // what makes a process the planner; a later start finds the lock held, asks
@@ -33,10 +32,11 @@ public:
     [[nodiscard]] Outcome start();
 
     QString lockPath() const { return m_lockPath; }
-    // Empty when no private folder could be had: then nothing listens, and
-    // the lock alone keeps a second planner out.
+    // Empty when no private folder could be had, or its path is too long for
+    // a socket: then nothing listens, and the lock alone keeps a second
+    // planner out.
     QString socketPath() const { return m_socketPath; }
-    bool isListening() const { return m_server != nullptr; }
+    bool isListening() const { return m_listener >= 0; }
     // The system's error code when start() failed; 0 when it is not known.
     int errorNumber() const { return m_errorNumber; }
 
@@ -49,12 +49,15 @@ private:
     Holder lockHolder() const;
     bool askRunningPlanner() const;
     void listen();
-    void answer(QLocalSocket *socket);
+    void acceptCallers();
+    void pauseDoorbell();
+    void stopListening();
     int lockErrorNumber(int errorAfterTry) const;
 
     QString m_lockPath;
     QString m_socketPath;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer *m_server = nullptr;
+    int m_listener = -1;
+    QSocketNotifier *m_doorbell = nullptr;
     int m_errorNumber = 0;
 };

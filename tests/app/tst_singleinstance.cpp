@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,6 +17,7 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
 #include <utime.h>
 
 namespace {
@@ -24,11 +27,17 @@ constexpr int Rounds = 20;
 // One guard in a child process (tests/app/instance_probe.cpp).
 class Probe {
 public:
-    explicit Probe(const QString &folder, bool readOnly = false)
+    // `runtime`, when given, is the probe's XDG_RUNTIME_DIR.
+    explicit Probe(const QString &folder, bool readOnly = false, const QString &runtime = QString())
     {
         QStringList arguments{folder};
         if (readOnly)
             arguments << QStringLiteral("read-only");
+        if (!runtime.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+            m_process.setProcessEnvironment(environment);
+        }
         m_process.start(QStringLiteral(INSTANCE_PROBE), arguments);
     }
     ~Probe()
@@ -51,11 +60,18 @@ public:
         return m_process.canReadLine() ? m_process.readLine().trimmed() : QByteArray("<none>");
     }
 
+    // Whether a whole line is there, for waits that keep the test's own event loop going.
+    bool hasLine() { return m_process.canReadLine(); }
+
+    // What the probe printed and nobody read yet, once it has ended.
+    QByteArray rest() { return m_process.readAllStandardOutput(); }
+
     // Ends a primary by closing its input; the exit status, -1 after a crash.
     int finish()
     {
         m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(10000))
+        // It may have ended while a wait kept the test's event loop going.
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(10000))
             return -2;
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
     }
@@ -85,6 +101,48 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// What a socket hears within `ms`, or until the other end hangs up.
+QByteArray Hear(QLocalSocket &socket, int ms)
+{
+    QByteArray heard;
+    const QDeadlineTimer deadline(ms);
+    while (socket.state() == QLocalSocket::ConnectedState && socket.waitForReadyRead(int(deadline.remainingTime())))
+        heard += socket.readAll();
+    return heard + socket.readAll();
+}
+
+// Not the planner, but listening at its socket: hears a line, says `reply`,
+// and hangs up or not.
+class Impostor : public QObject {
+public:
+    Impostor(const QString &path, const QByteArray &reply, bool hangUp) : m_reply(reply), m_hangUp(hangUp)
+    {
+        m_server.listen(path);
+        connect(&m_server, &QLocalServer::newConnection, this, [this] {
+            QLocalSocket *socket = m_server.nextPendingConnection();
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { respond(socket); });
+        });
+    }
+    bool isListening() const { return m_server.isListening(); }
+    QByteArray heard() const { return m_heard; }
+
+private:
+    void respond(QLocalSocket *socket)
+    {
+        m_heard += socket->readAll();
+        if (!m_heard.contains('\n'))
+            return;
+        socket->write(m_reply);
+        if (m_hangUp)
+            socket->disconnectFromServer();
+    }
+
+    QLocalServer m_server;
+    QByteArray m_reply;
+    bool m_hangUp;
+    QByteArray m_heard;
+};
+
 } // namespace
 
 // One planner per data folder, whatever else runs or lies around.
@@ -101,6 +159,13 @@ private slots:
     void lockTrouble_data();
     void lockTrouble();
     void unwritableFolderLocksPrivately();
+    void strangerAtTheDoor_data();
+    void strangerAtTheDoor();
+    void quietCallerIsHungUpOn();
+    void impostorAnswers_data();
+    void impostorAnswers();
+    void socketPathLength_data();
+    void socketPathLength();
 
 private:
     QTemporaryDir m_runtime; // the test's XDG_RUNTIME_DIR, 0700 and ours
@@ -244,6 +309,156 @@ void TestSingleInstance::unwritableFolderLocksPrivately()
     QCOMPARE(second.finish(), 0);
     QCOMPARE(first.nextLine(), QByteArray("shown"));
     QCOMPARE(first.finish(), 0);
+}
+
+void TestSingleInstance::strangerAtTheDoor_data()
+{
+    QTest::addColumn<QByteArray>("said");
+    QTest::addColumn<bool>("obeyed");
+    QTest::addColumn<bool>("hungUpOn");
+    QTest::newRow("the request: answered") << QByteArray("tolvik-show\n") << true << true;
+    QTest::newRow("nothing") << QByteArray() << false << false;
+    QTest::newRow("half the request") << QByteArray("tolvik-sh") << false << false;
+    QTest::newRow("the request without its newline") << QByteArray("tolvik-show") << false << false;
+    QTest::newRow("the greeting instead") << QByteArray("tolvik-shown\n") << false << true;
+    QTest::newRow("the request in capitals") << QByteArray("TOLVIK-SHOW\n") << false << true;
+    QTest::newRow("other words") << QByteArray("hello\n") << false << true;
+}
+
+// Whoever rings and whatever it says, the planner goes on answering starts,
+// and shows its window only for the request.
+void TestSingleInstance::strangerAtTheDoor()
+{
+    QFETCH(QByteArray, said);
+    QFETCH(bool, obeyed);
+    QFETCH(bool, hungUpOn);
+    QTemporaryDir folder;
+    Probe first(folder.path());
+    QCOMPARE(StartOne(first), QByteArray("primary"));
+
+    QLocalSocket stranger;
+    stranger.connectToServer(SingleInstance(folder.path()).socketPath());
+    QVERIFY(stranger.waitForConnected(5000));
+    stranger.write(said);
+    QVERIFY(stranger.waitForBytesWritten(5000) || said.isEmpty());
+    QCOMPARE(Hear(stranger, 1000), obeyed ? QByteArray("tolvik-shown\n") : QByteArray());
+    QCOMPARE(stranger.state() == QLocalSocket::UnconnectedState, hungUpOn);
+    if (obeyed)
+        QCOMPARE(first.nextLine(), QByteArray("shown"));
+
+    Probe second(folder.path());
+    QCOMPARE(StartOne(second), QByteArray("handed-over"));
+    QCOMPARE(second.finish(), 0);
+    QCOMPARE(first.nextLine(), QByteArray("shown"));
+    QCOMPARE(first.finish(), 0);
+    QCOMPARE(first.rest(), QByteArray()); // no window brought up for the stranger
+}
+
+// A caller that never speaks does not keep its connection for ever.
+void TestSingleInstance::quietCallerIsHungUpOn()
+{
+    QTemporaryDir folder;
+    Probe first(folder.path());
+    QCOMPARE(StartOne(first), QByteArray("primary"));
+    QLocalSocket quiet;
+    quiet.connectToServer(SingleInstance(folder.path()).socketPath());
+    QVERIFY(quiet.waitForConnected(5000));
+    QElapsedTimer waited;
+    waited.start();
+    QCOMPARE(Hear(quiet, 20000), QByteArray());
+    QCOMPARE(quiet.state(), QLocalSocket::UnconnectedState);
+    QVERIFY2(waited.elapsed() >= 5000, QByteArray::number(waited.elapsed()).constData()); // longer than a start waits
+    QCOMPARE(first.finish(), 0);
+    QCOMPARE(first.rest(), QByteArray());
+}
+
+void TestSingleInstance::impostorAnswers_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("hangUp");
+    QTest::addColumn<QByteArray>("outcome");
+    QTest::newRow("the greeting") << QByteArray("tolvik-shown\n") << true << QByteArray("handed-over");
+    QTest::newRow("the greeting, the line left open")
+        << QByteArray("tolvik-shown\n") << false << QByteArray("handed-over");
+    QTest::newRow("the greeting without its newline")
+        << QByteArray("tolvik-shown") << true << QByteArray("other-starting");
+    QTest::newRow("more behind the greeting")
+        << QByteArray("tolvik-shown\nand more") << true << QByteArray("other-starting");
+    QTest::newRow("the request said back") << QByteArray("tolvik-show\n") << true << QByteArray("other-starting");
+    QTest::newRow("a hang-up without a word") << QByteArray() << true << QByteArray("other-starting");
+    QTest::newRow("silence") << QByteArray() << false << QByteArray("other-starting");
+}
+
+// A start counts as handed over only on the planner's very greeting; the
+// planner it asks may be an earlier build, listening with Qt's own socket.
+void TestSingleInstance::impostorAnswers()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, hangUp);
+    QFETCH(QByteArray, outcome);
+    QTemporaryDir folder;
+    QLockFile lock(QDir(folder.path()).filePath(QStringLiteral("tolvik.lock")));
+    QVERIFY(lock.tryLock(0)); // a live planner: this test
+    Impostor impostor(SingleInstance(folder.path()).socketPath(), reply, hangUp);
+    QVERIFY(impostor.isListening());
+
+    Probe probe(folder.path());
+    QVERIFY(probe.started());
+    probe.release();
+    QVERIFY(QTest::qWaitFor([&probe] { return probe.hasLine(); }, 20000));
+    QCOMPARE(probe.nextLine(), outcome);
+    QCOMPARE(impostor.heard(), QByteArray("tolvik-show\n"));
+    QCOMPARE(probe.finish(), 0);
+}
+
+void TestSingleInstance::socketPathLength_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("the longest that fits") << 107 << false << true;
+    QTest::newRow("one too long") << 108 << false << false;
+    QTest::newRow("far too long") << 200 << false << false;
+    QTest::newRow("far too long, the lock in the private folder") << 200 << true << false;
+}
+
+// A socket's address has room for 107 bytes of path: a deeper private folder
+// leaves the planner without a doorbell, but the lock still keeps one planner.
+void TestSingleInstance::socketPathLength()
+{
+    QFETCH(int, length);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, fits);
+    QTemporaryDir base;
+    QTemporaryDir folder;
+    // The socket is RUNTIME + "/tolvik/" + 32 hex digits + ".socket".
+    const int runtimeLength = length - 8 - 32 - 7;
+    const int padding = runtimeLength - int(base.path().size()) - 1;
+    QVERIFY2(padding > 0, "the temporary folder's path is too long for this test");
+    const QString runtime = base.filePath(QString(padding, QLatin1Char('r')));
+    QVERIFY(::mkdir(QFile::encodeName(runtime).constData(), 0700) == 0);
+
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    const QString socketPath = SingleInstance(folder.path(), !readOnly).socketPath();
+    qputenv("XDG_RUNTIME_DIR", saved);
+    QCOMPARE(socketPath.isEmpty(), !fits);
+    if (fits)
+        QCOMPARE(QFile::encodeName(socketPath).size(), length);
+
+    Probe first(folder.path(), readOnly, runtime);
+    QCOMPARE(StartOne(first), QByteArray("primary"));
+    QCOMPARE(QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("tolvik.lock"))), !readOnly);
+    QCOMPARE(QDir(runtime + QStringLiteral("/tolvik")).entryList(QDir::System | QDir::Files).size(),
+             int(fits) + int(readOnly));
+    Probe second(folder.path(), readOnly, runtime);
+    QCOMPARE(StartOne(second), fits ? QByteArray("handed-over") : QByteArray("other-starting"));
+    QCOMPARE(second.finish(), 0);
+    if (fits)
+        QCOMPARE(first.nextLine(), QByteArray("shown"));
+    QCOMPARE(first.finish(), 0);
+    // A planner that ends takes its socket with it.
+    QVERIFY(!fits || !QFileInfo::exists(socketPath));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

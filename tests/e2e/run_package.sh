@@ -47,9 +47,12 @@ check "package section" test "$(field Section)" = utils
 depends=$(field Depends)
 echo "Depends: $depends"
 depends_on() { [[ ", $depends," == *", $1"[\ ,]* ]]; }
-for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6network6 libqt6dbus6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6dbus6; do
     check "depends on $library (linked)" depends_on "$library"
 done
+not_depends_on() { ! depends_on "$1"; }
+check "no libqt6network6 of its own (not linked; the single-instance socket needs none)" \
+    not_depends_on libqt6network6
 check "depends on libqt6gui6 (linked; holds the xcb platform plugin)" depends_on libqt6gui6
 check "depends on libqt6multimedia6 (linked; plays the alarm)" depends_on libqt6multimedia6
 check "depends on qt6-translations-l10n" depends_on qt6-translations-l10n
