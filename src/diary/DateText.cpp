@@ -100,18 +100,19 @@ QString ReversDateStr(QStringView dateText)
     return SortKey(dateText, {});
 }
 
-QString SortKey(QStringView dateText, QStringView time)
+bool AppendSortKey(QString &keys, QStringView dateText, QStringView time)
 {
     const std::optional<DayMonthYear> date = ReadDate(dateText);
     if (!date)
-        return {};
+        return false;
     // The year has no leading zeros: 1..9999 gives one to four digits.
     const int year = date->year;
     const int yearDigits = year >= 1000 ? 4 : year >= 100 ? 3 : year >= 10 ? 2 : 1;
-    // One allocation for the whole key: this runs for every record of every refresh.
-    QString key(yearDigits + 6 + time.size(), Qt::Uninitialized);
-    QChar *out = key.data() + yearDigits;
-    for (int rest = year; out != key.data(); rest /= 10)
+    const qsizetype start = keys.size();
+    keys.resize(start + yearDigits + 6 + time.size());
+    QChar *const yearStart = keys.data() + start;
+    QChar *out = yearStart + yearDigits;
+    for (int rest = year; out != yearStart; rest /= 10)
         *--out = QChar(u'0' + rest % 10);
     out += yearDigits;
     *out++ = u'.';
@@ -119,6 +120,15 @@ QString SortKey(QStringView dateText, QStringView time)
     *out++ = u'.';
     AppendTwoDigits(out, date->day);
     std::copy(time.begin(), time.end(), out);
+    return true;
+}
+
+QString SortKey(QStringView dateText, QStringView time)
+{
+    // One allocation for the whole key: this runs for every row shown.
+    QString key;
+    key.reserve(16 + time.size());
+    AppendSortKey(key, dateText, time);
     return key;
 }
 

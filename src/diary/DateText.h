@@ -26,4 +26,8 @@ QString ReversDateStr(QStringView dateText);
 // directly by the time. Empty when the date is not a date.
 QString SortKey(QStringView dateText, QStringView time);
 
+// Appends SortKey(dateText, time) to `keys`; false, and nothing appended,
+// when the date is not a date.
+bool AppendSortKey(QString &keys, QStringView dateText, QStringView time);
+
 } // namespace diary

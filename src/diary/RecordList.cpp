@@ -118,12 +118,25 @@ void SortRows(std::vector<VisibleRow> &rows, int column, bool ascending)
             rows, [column](const VisibleRow &row) { return QStringView(StoredText(row, column)); }, ascending);
         return;
     }
-    // The keys are made for the sort and dropped after it.
-    std::vector<QString> keys;
-    keys.reserve(rows.size());
-    for (const VisibleRow &row : rows)
-        keys.push_back(SortKeyOf(row));
-    codec::Reorder(rows, codec::SortedPositions(std::vector<QStringView>(keys.begin(), keys.end()), ascending));
+    // The keys are made for the sort, one after another in one string, and
+    // dropped after it: a sort of a large list makes no string per row.
+    QString keys;
+    keys.reserve(qsizetype(rows.size()) * 16);
+    std::vector<qsizetype> ends;
+    ends.reserve(rows.size());
+    for (const VisibleRow &row : rows) {
+        if (!row.keyless)
+            AppendSortKey(keys, row.date, row.time);
+        ends.push_back(keys.size());
+    }
+    std::vector<QStringView> cells;
+    cells.reserve(rows.size());
+    qsizetype start = 0;
+    for (const qsizetype end : ends) {
+        cells.push_back(QStringView(keys).mid(start, end - start));
+        start = end;
+    }
+    codec::Reorder(rows, codec::SortedPositions(cells, ascending));
 }
 
 } // namespace diary
