@@ -149,6 +149,74 @@ private:
     size_t m_used = 0;
 };
 
+// The dates: those of the usual form "dd.MM.yyyy" are found by their value,
+// packed into a number, which spares hashing and comparing bytes for every
+// record; any other form goes through a small table of shared texts. Each
+// shared date has a slot number, the usual ones first.
+class DateTexts {
+public:
+    static constexpr size_t OtherFormSlots = 256;
+
+    explicit DateTexts(size_t slotCount)
+        : m_mask(slotCount - 1), m_values(slotCount, 0), m_texts(slotCount), m_others(OtherFormSlots)
+    {
+        Q_ASSERT((slotCount & m_mask) == 0);
+    }
+
+    size_t slotCount() const { return m_mask + 1 + OtherFormSlots; }
+
+    QString take(QByteArrayView bytes, int *slot)
+    {
+        const std::uint32_t value = ValueOf(bytes);
+        if (value == 0) {
+            QString text = m_others.take(bytes, slot);
+            if (*slot != SharedTexts::NoSlot)
+                *slot += int(m_mask + 1);
+            return text;
+        }
+        size_t at = (value * 0x9E3779B1u) & m_mask;
+        for (; m_values[at] != 0; at = (at + 1) & m_mask) {
+            if (m_values[at] == value) {
+                *slot = int(at);
+                return m_texts[at];
+            }
+        }
+        // As for the other tables: a diary of too many days shares no more.
+        if (m_used >= (m_mask + 1) / 2) {
+            *slot = SharedTexts::NoSlot;
+            return codec::FromAnsi(bytes);
+        }
+        ++m_used;
+        m_values[at] = value;
+        m_texts[at] = codec::FromAnsi(bytes);
+        *slot = int(at);
+        return m_texts[at];
+    }
+
+private:
+    // "dd.MM.yyyy" of digits as the number yyyyMMdd + 1, or 0 for any other
+    // form. Whether it is a real day is not asked here.
+    static std::uint32_t ValueOf(QByteArrayView bytes)
+    {
+        if (bytes.size() != 10 || bytes[2] != '.' || bytes[5] != '.')
+            return 0;
+        std::uint32_t value = 0;
+        for (const qsizetype at : {6, 7, 8, 9, 3, 4, 0, 1}) {
+            const unsigned digit = unsigned(bytes[at]) - '0';
+            if (digit > 9)
+                return 0;
+            value = value * 10 + digit;
+        }
+        return value + 1;
+    }
+
+    size_t m_mask;
+    std::vector<std::uint32_t> m_values; // 0: a free slot
+    std::vector<QString> m_texts;
+    SharedTexts m_others;
+    size_t m_used = 0;
+};
+
 // Whether each shared date text is a date, worked out once for each. A date
 // that is not shared is checked every time: such dates are rare.
 class DateChecks {
@@ -260,7 +328,7 @@ struct ReadState {
     }
 
     codec::ByteLineWalker lines;
-    SharedTexts dates;
+    DateTexts dates;
     IndexedTexts times;
     SharedTexts files;
     IndexedTexts flags;

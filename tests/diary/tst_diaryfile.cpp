@@ -168,6 +168,30 @@ void TestDiaryFile::parse_data()
                        QStringLiteral("03.02.2004|1a:05|d|(null)|0я00000000|2004.02.031a:05")}
         << QStringList();
 
+    // Dates of the usual form are looked up by their value too, whether or
+    // not they are a day; those of other forms are read as they stand.
+    QTest::newRow("dates of the usual form and of others, repeated")
+        << QByteArray("31.12.9999 10:00\r\na\r\n(null)\r\n0000000000\r\n"
+                      "31.02.2004 10:00\r\nb\r\n(null)\r\n0000000000\r\n"
+                      "3.2.2004 10:00\r\nc\r\n(null)\r\n0000000000\r\n"
+                      "03.02.20a4 10:00\r\nd\r\n(null)\r\n0000000000\r\n"
+                      "03/02/2004 10:00\r\ne\r\n(null)\r\n0000000000\r\n"
+                      "01.01.0001 10:00\r\nf\r\n(null)\r\n0000000000\r\n"
+                      "31.02.2004 11:00\r\ng\r\n(null)\r\n0000000000\r\n"
+                      "3.2.2004 11:00\r\nh\r\n(null)\r\n0000000000\r\n"
+                      "31.12.9999 11:00\r\ni\r\n(null)\r\n0000000000\r\n")
+        << false
+        << QStringList{"31.12.9999|10:00|a|(null)|0000000000|9999.12.3110:00",
+                       "31.02.2004|10:00|b|(null)|0000000000|",
+                       "3.2.2004|10:00|c|(null)|0000000000|2004.02.0310:00",
+                       "03.02.20a4|10:00|d|(null)|0000000000|",
+                       "03/02/2004|10:00|e|(null)|0000000000|",
+                       "01.01.0001|10:00|f|(null)|0000000000|1.01.0110:00",
+                       "31.02.2004|11:00|g|(null)|0000000000|",
+                       "3.2.2004|11:00|h|(null)|0000000000|2004.02.0311:00",
+                       "31.12.9999|11:00|i|(null)|0000000000|9999.12.3111:00"}
+        << QStringList{"31.02.2004", "03.02.20a4", "03/02/2004", "31.02.2004"};
+
     const QByteArray longLine(100 * 1024, 'x');
     const QByteArray longWord(1000, '7');
     QTest::newRow("100 KB message and words far longer than a date")
