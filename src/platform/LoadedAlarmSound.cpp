@@ -21,8 +21,9 @@ QString FirstExisting(const QStringList &paths)
 
 LoadedAlarmSound::LoadedAlarmSound(QStringList candidates) : m_candidates(std::move(candidates)) {}
 
-// The module is never unloaded: the player's code must outlive it, and Qt
-// Multimedia keeps threads of its own.
+// The module stays loaded to the end (a QLibrary going out of scope does not
+// unload it): the player's destructor runs from it here, and Qt Multimedia
+// keeps threads of its own.
 LoadedAlarmSound::~LoadedAlarmSound() = default;
 
 void LoadedAlarmSound::play()
