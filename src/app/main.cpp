@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
 #include <QSessionManager>
 #include <QSystemTrayIcon>
@@ -15,12 +16,12 @@
 #include "TerminationSignal.h"
 #include "Unit1.h"
 #include "platform/Clock.h"
+#include "platform/LoadedAlarmSound.h"
 #include "platform/OwnerName.h"
 #include "platform/ProgramFolder.h"
 #include "platform/StartWithSession.h"
 #include "platform/desktop/DesktopFileLauncher.h"
 #include "platform/desktop/FreedesktopNotifier.h"
-#include "platform/desktop/SoundEffectAlarm.h"
 #include "platform/system/LogindPowerOff.h"
 #include "widgets/HintStyle.h"
 
@@ -38,6 +39,16 @@ void UseApplicationTitle(i18n::Language language)
             QGuiApplication::setApplicationDisplayName(entry.text(language));
 }
 
+// The sound module: beside the executable in the build tree (and in a
+// portable copy), in the library folder of an install.
+QStringList AlarmModuleCandidates()
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    return {programFolder.filePath(QStringLiteral(TOLVIK_ALARM_MODULE_FILE)),
+            QDir::cleanPath(
+                programFolder.filePath(QStringLiteral(TOLVIK_ALARM_MODULE_DIR_FROM_BIN "/" TOLVIK_ALARM_MODULE_FILE)))};
+}
+
 int ShowStartError(i18n::Language language, const QString &text)
 {
     UseApplicationTitle(language);
@@ -53,7 +64,7 @@ int RunPlanner(QApplication &app, const platform::ProgramFolderChoice &place, Si
     QtMessageBox messageBox;
     QtFileDialog fileDialog;
     platform::DesktopFileLauncher launcher;
-    platform::SoundEffectAlarm alarm;
+    platform::LoadedAlarmSound alarm(AlarmModuleCandidates());
     platform::LogindPowerOff powerOff;
     platform::FreedesktopNotifier notifier;
     TForm1 form(

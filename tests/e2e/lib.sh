@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Shared by the end-to-end scripts: a private X server (Xvfb) with a window
-# manager (openbox), fresh program folders holding a copy of the planner, and
-# checks made from outside with xdotool, xprop and xwininfo.
+# manager (openbox), fresh program folders holding a copy of the planner, a
+# private sound server, and checks made from outside with xdotool, xprop,
+# xwininfo and pactl.
 #
 #   . "$(dirname "$0")/lib.sh"
 #   e2e_begin path/to/tolvik          # starts X and the window manager
@@ -127,11 +128,17 @@ e2e_begin() { # path to the planner binary
     export QT_QPA_PLATFORM=xcb
 }
 
-# A fresh program folder with the binary in it; the files are written by the caller.
+# A fresh program folder with the binary in it, and the alarm's sound module
+# beside it as in the build folder; the files are written by the caller.
 new_folder() { # name
     local folder="$work/$1"
+    local module
+    module="$(dirname "$binary")/tolvik_alarm_sound.so"
     mkdir -p "$folder/home"
     cp "$binary" "$folder/tolvik"
+    if [ -e "$module" ]; then
+        cp "$module" "$folder/"
+    fi
     echo "$folder"
 }
 
@@ -146,6 +153,35 @@ start_planner() { # folder
     HOME="$1/home" XDG_CONFIG_HOME="$1/home/.config" "$1/tolvik" >"$1/stdout.log" 2>&1 &
     echo $!
 }
+
+# A PulseAudio server of the run's own with a null sink, for every planner
+# started after it; nothing is heard and the machine's sound is not touched.
+start_sound_server() {
+    mkdir -p "$work/pulse"
+    HOME="$work/pulse" XDG_RUNTIME_DIR="$work/pulse" PULSE_RUNTIME_PATH="$work/pulse" \
+        pulseaudio --daemonize=no --use-pid-file=no -n --exit-idle-time=-1 --log-level=error \
+        --load=module-null-sink --load="module-native-protocol-unix auth-anonymous=1 socket=$work/pulse/native" \
+        >"$work/pulse.log" 2>&1 &
+    pids+=($!)
+    export PULSE_SERVER="unix:$work/pulse/native" PULSE_RUNTIME_PATH="$work/pulse"
+    wait_until 20 pactl info >/dev/null 2>&1
+}
+
+# "no" for each stream of the process that plays, "yes" for one that is corked.
+streams_of() { # pid
+    pactl list sink-inputs 2>/dev/null | awk -v pid="$1" '
+        function flush() { if (corked != "" && owner == pid) print corked; corked = ""; owner = "" }
+        /^Sink Input #/ { flush() }
+        /Corked:/ { corked = $2 }
+        /application.process.id = / { owner = $3; gsub(/"/, "", owner) }
+        END { flush() }'
+}
+rings() { streams_of "$1" | grep -qx no; }
+silent() { ! rings "$1"; }
+
+# A minute that a planner started now meets at its first tick: the current
+# one, once at least 20 seconds of it are left.
+minute_with_room() { [ "$((10#$(date +%S)))" -lt 40 ]; }
 
 # The planner's main window: by its process and its fixed 519-pixel width
 # (Qt's 1x1 group leader carries the same title).

@@ -3,7 +3,8 @@
 # contents, dependencies, menu entry, metainfo and manual page are checked.
 # Run as root (as in CI), it is then installed with apt-get, started by its
 # menu entry's Exec under Xvfb with a fresh home, seen to keep its files in
-# the per-user folder and nothing beside the executable, and removed again.
+# the per-user folder and nothing beside the executable and to ring through
+# its installed sound module, and removed again.
 # Not root: the install is skipped, and the run says so.
 # Usage: run_package.sh path/to/build-folder
 set -uo pipefail
@@ -12,7 +13,7 @@ set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 
 build=$(readlink -f "$1")
-require_tools cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli man file
+require_tools cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli man file readelf
 package_work=$(mktemp -d /tmp/tolvik-package.XXXXXX)
 installed_here=0
 
@@ -42,8 +43,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 check "package name and version" test "$(field Package) $(field Version)" = "tolvik 2.0.1.0"
 check "package section" test "$(field Section)" = utils
 
-# Depends: from the linked libraries (dpkg-shlibdeps), which also hold the
-# plugins Qt loads, and Qt's translations, which nothing links.
+# Depends: from the libraries the executable and the sound module link
+# (dpkg-shlibdeps), which also hold the plugins Qt loads, and Qt's
+# translations, which nothing links.
 depends=$(field Depends)
 echo "Depends: $depends"
 depends_on() { [[ ", $depends," == *", $1"[\ ,]* ]]; }
@@ -54,7 +56,7 @@ not_depends_on() { ! depends_on "$1"; }
 check "no libqt6network6 of its own (not linked; the single-instance socket needs none)" \
     not_depends_on libqt6network6
 check "depends on libqt6gui6 (linked; holds the xcb platform plugin)" depends_on libqt6gui6
-check "depends on libqt6multimedia6 (linked; plays the alarm)" depends_on libqt6multimedia6
+check "depends on libqt6multimedia6 (linked by the sound module)" depends_on libqt6multimedia6
 check "depends on qt6-translations-l10n" depends_on qt6-translations-l10n
 check "no package named twice" test -z "$(tr ',' '\n' <<<"$depends" | awk '{print $1}' | sort | uniq -d)"
 check "recommends a sound server and a font of the layout's size" \
@@ -63,6 +65,9 @@ check "recommends a sound server and a font of the layout's size" \
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$package_work/contents"
 holds() { grep -qxF "$1" "$package_work/contents"; }
 check "holds /usr/bin/tolvik" holds /usr/bin/tolvik
+# The alarm's sound module, in the library folder the executable looks in.
+module=$(grep -x '/usr/lib/\(.*/\)\?tolvik/tolvik_alarm_sound\.so' "$package_work/contents")
+check "holds the sound module in a tolvik folder of /usr/lib" test -n "$module"
 check "holds the menu entry" holds /usr/share/applications/tolvik.desktop
 check "holds the metainfo" holds /usr/share/metainfo/org.example.tolvik.metainfo.xml
 check "holds the manual page" holds /usr/share/man/man1/tolvik.1.gz
@@ -72,13 +77,17 @@ done
 check "holds the scalable icon" holds /usr/share/icons/hicolor/scalable/apps/tolvik.svg
 check "holds the copyright file" holds /usr/share/doc/tolvik/copyright
 check "holds the changelog" holds /usr/share/doc/tolvik/changelog.gz
-check "holds nothing outside /usr/bin and /usr/share" \
-    test -z "$(grep -v -E '^/(usr/?|usr/bin/.*|usr/share/.*)?$' "$package_work/contents")"
+check "holds nothing outside /usr/bin, the module's folder and /usr/share" \
+    test -z "$(grep -v -E '^/(usr/?|usr/bin/.*|usr/lib/(.*/)?|usr/lib/(.*/)?tolvik/.*|usr/share/.*)?$' "$package_work/contents")"
 check "holds no tests or build files" test -z "$(grep -E 'tst_|CMake|\.a$|\.h$' "$package_work/contents")"
 
 dpkg-deb -x "$deb" "$package_work/root"
 unpacked=$package_work/root/usr
 check "the executable is stripped" sh -c "file -b '$unpacked/bin/tolvik' | grep -q ', stripped'"
+check "the sound module is stripped" sh -c "file -b '$package_work/root$module' | grep -q ', stripped'"
+# Qt Multimedia and the sound server's libraries wait for the first alarm.
+check "the executable does not link Qt Multimedia" sh -c "! readelf -d '$unpacked/bin/tolvik' | grep -q 'NEEDED.*Multimedia'"
+check "the sound module links Qt Multimedia" sh -c "readelf -d '$package_work/root$module' | grep -q 'NEEDED.*libQt6Multimedia'"
 # An icon of each size is that size: the PNG header's width and height.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3 * 256 + $4 "x" $7 * 256 + $8}'; }
 for size in 16 32 48 64 128 256; do
@@ -164,6 +173,7 @@ window=$(window_of "$pid")
 check "first start: the window, minimised for want of a tray" wait_until 20 is_iconic "$window"
 check "first start: the per-user folder is made" test -d "$data"
 check "first start: the lock is in the per-user folder" wait_until 20 test -e "$data/tolvik.lock"
+check "first start: no sound libraries loaded" sh -c "! grep -q -e libQt6Multimedia -e libpulse /proc/$pid/maps"
 kill "$pid"
 wait "$pid"
 check "SIGTERM ends it with status 0" test $? -eq 0
@@ -186,16 +196,35 @@ check "the lock is in the per-user folder" test -e "$data/tolvik.lock"
 check "the diary there is kept byte for byte" cmp -s "$data/tolvik.dat" "$package_work/diary.orig"
 stop "$pid"
 
-# 5. Nothing was written beside the executable.
+# 5. A record with sound due now: the installed planner loads its sound module
+#    from the package's library folder and rings on a sound server of the
+#    run's own.
+require_tools pulseaudio pactl
+check "a sound server of our own" start_sound_server
+folder=$work/alarm
+alarm_data=$folder/home/.local/share/Tolvik
+mkdir -p "$alarm_data"
+printf '00110' >"$alarm_data/tolvik.ini"
+wait_until 30 minute_with_room
+printf '%s\r\nalarm\r\n(null)\r\n0100000000\r\n' "$(date +'%d.%m.%Y %H:%M')" >"$alarm_data/tolvik.dat"
+start_installed "$folder"
+check "alarm: the record is reminded" wait_until 20 test ! -s "$alarm_data/tolvik.dat"
+check "alarm: the installed sound module is loaded" wait_until 10 grep -q "$module" "/proc/$pid/maps"
+check "alarm: it rings" wait_until 15 rings "$pid"
+check "alarm: no word of a silent alarm" sh -c "! grep -q 'the alarm stays silent' '$folder/stdout.log'"
+stop "$pid"
+
+# 6. Nothing was written beside the executable.
 usr_bin >"$package_work/usr-bin.after"
 check "nothing new in /usr/bin" cmp -s "$package_work/usr-bin.before" "$package_work/usr-bin.after"
 check "no planner file in /usr/bin" test -z "$(find /usr/bin -maxdepth 1 \( -name 'tolvik.*' -o -name note.txt \
     -o -name phones.dat \) -print)"
 
-# 6. Removed again: the program and its entry go, the user's files stay.
+# 7. Removed again: the program and its entry go, the user's files stay.
 apt-get remove -y -o DPkg::Lock::Timeout=300 tolvik >"$package_work/remove.log" 2>&1
 check "apt-get removes the package" sh -c "! dpkg-query -W -f='\${Status}' tolvik 2>/dev/null | grep -q 'ok installed'"
 check "/usr/bin/tolvik is gone" test ! -e /usr/bin/tolvik
+check "the sound module is gone" test ! -e "$module"
 check "the menu entry is gone" test ! -e /usr/share/applications/tolvik.desktop
 check "the icons are gone" test -z "$(find /usr/share/icons/hicolor -name 'tolvik.*' -print)"
 check "the user's files stay" cmp -s "$data/tolvik.dat" "$package_work/diary.orig"

@@ -169,10 +169,6 @@ now_tenths() { echo $(($(now_ms) / 100)); }
 
 planner_ended() { ! kill -0 "$1" 2>/dev/null; }
 
-# A minute that a planner started now meets at its first tick: the current
-# one, once at least 20 seconds of it are left.
-minute_with_room() { [ "$((10#$(date +%S)))" -lt 40 ]; }
-
 planner_check() { # path to the planner
     require_private_bus
     on_mock 'manager.ClearCalls(dbus_interface="org.freedesktop.DBus.Mock")'

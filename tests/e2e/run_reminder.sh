@@ -74,29 +74,6 @@ click_notification() { # id
     on_notifications "daemon.EmitSignal('org.freedesktop.Notifications', 'ActionInvoked', 'us', [dbus.UInt32($1), 'default'], dbus_interface='org.freedesktop.DBus.Mock')"
 }
 
-start_sound_server() {
-    mkdir -p "$work/pulse"
-    HOME="$work/pulse" XDG_RUNTIME_DIR="$work/pulse" PULSE_RUNTIME_PATH="$work/pulse" \
-        pulseaudio --daemonize=no --use-pid-file=no -n --exit-idle-time=-1 --log-level=error \
-        --load=module-null-sink --load="module-native-protocol-unix auth-anonymous=1 socket=$work/pulse/native" \
-        >"$work/pulse.log" 2>&1 &
-    pids+=($!)
-    export PULSE_SERVER="unix:$work/pulse/native" PULSE_RUNTIME_PATH="$work/pulse"
-    wait_until 20 pactl info >/dev/null 2>&1
-}
-
-# "no" for each stream of the process that plays, "yes" for one that is corked.
-streams_of() { # pid
-    pactl list sink-inputs 2>/dev/null | awk -v pid="$1" '
-        function flush() { if (corked != "" && owner == pid) print corked; corked = ""; owner = "" }
-        /^Sink Input #/ { flush() }
-        /Corked:/ { corked = $2 }
-        /application.process.id = / { owner = $3; gsub(/"/, "", owner) }
-        END { flush() }'
-}
-rings() { streams_of "$1" | grep -qx no; }
-silent() { ! rings "$1"; }
-
 # Holds the condition for the whole time given, checked every tenth of a second.
 holds_for() { # seconds, then a command
     local deadline=$(($(now_ms) + $1 * 1000))
@@ -109,10 +86,7 @@ holds_for() { # seconds, then a command
 
 # Diary records ------------------------------------------------------------------
 
-# A minute that a planner started now meets at its first tick: the current
-# one, once at least 20 seconds of it are left.
-minute_with_room() { [ "$((10#$(date +%S)))" -lt 40 ]; }
-
+# A minute that a planner started now meets at its first tick (minute_with_room).
 due_minute() {
     wait_until 30 minute_with_room
     date +'%d.%m.%Y %H:%M'
@@ -192,6 +166,8 @@ check "a notification with the message" wait_until 10 notified "launch test"
 check "the script ran once" holds_for 3 lines_are "$folder/marker" 1
 check "no shell read the path" test ! -e "$folder/pwned"
 check "the planner still runs" kill -0 "$pid"
+# The sound comes from a module loaded at the first alarm; this one had none.
+check "no sound libraries loaded without an alarm" sh -c "! grep -q -e libQt6Multimedia -e libpulse /proc/$pid/maps"
 
 # The user minimises the window; a click on the notification brings it up.
 xdotool windowminimize "$window"
@@ -202,13 +178,15 @@ check "the click brings the window up" wait_until 10 is_not_iconic "$window"
 stop "$pid"
 
 # 2. Records with sound, one silenced by ok, one by minimising: the stream
-#    plays on the sound server past the wave's length, then stops.
+#    plays on the sound server past the wave's length, then stops. A third
+#    planner has no sound module: its reminder comes all the same, silent.
 declare -A sound_pid
 when=$(due_minute)
-for way in ok minimise; do
+for way in ok minimise no-module; do
     folder=$(new_folder "sound-$way")
     printf '00110' >"$folder/tolvik.ini"
     record "$when" "ring $way" "(null)" "0100000000" >"$folder/tolvik.dat"
+    [ "$way" = no-module ] && rm "$folder/tolvik_alarm_sound.so"
     pid=$(planner_in "$folder")
     pids+=("$pid")
     sound_pid[$way]=$pid
@@ -216,7 +194,19 @@ done
 for way in ok minimise; do
     pid=${sound_pid[$way]}
     check "$way: the alarm plays" wait_until 15 rings "$pid"
+    check "$way: through the module beside the planner" \
+        grep -q "$work/sound-$way/tolvik_alarm_sound.so" "/proc/$pid/maps"
 done
+pid=${sound_pid[no-module]}
+log="$work/sound-no-module/stdout.log"
+said_once() { [ "$(grep -c 'the alarm stays silent: no sound module at' "$log")" -eq 1 ]; }
+silent_said_once() { silent "$pid" && said_once; }
+check "no module: the reminder's notification" wait_until 15 notified "ring no-module"
+check "no module: the window is viewable" is_viewable "$(window_of "$pid")"
+check "no module: says why the alarm is silent" wait_until 10 said_once
+check "no module: nothing plays, and it is said once only" holds_for "$wave_seconds" silent_said_once
+check "no module: the planner still runs" kill -0 "$pid"
+stop "$pid"
 # Side by side: both stay on top, and centred one would cover the other's button.
 xdotool windowmove --sync "$(window_of "${sound_pid[ok]}")" 0 0
 xdotool windowmove --sync "$(window_of "${sound_pid[minimise]}")" 505 0

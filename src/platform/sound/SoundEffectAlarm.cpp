@@ -1,4 +1,4 @@
-#include "platform/desktop/SoundEffectAlarm.h"
+#include "platform/sound/SoundEffectAlarm.h"
 
 #include <QSoundEffect>
 
