@@ -73,7 +73,9 @@ void TForm1::CreateWindowFrame()
     setFont(UiFont(11));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    colours.setColor(QPalette::WindowText, palette::Black);
+    // Black captions; a disabled one keeps the style's grey, etched.
+    colours.setColor(QPalette::Active, QPalette::WindowText, palette::Black);
+    colours.setColor(QPalette::Inactive, QPalette::WindowText, palette::Black);
     setPalette(colours);
 }
 

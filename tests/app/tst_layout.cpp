@@ -33,6 +33,7 @@ private slots:
     void disabledAtStart();
     void tabsSixteenPixelsHigh();
     void everyControlHasTheWindowsFaces();
+    void captionsBlackUnlessDisabled();
     void linkKeepsItsPlace_data();
     void linkKeepsItsPlace();
 
@@ -211,6 +212,19 @@ void TestLayout::everyControlHasTheWindowsFaces()
                                                            widget->parentWidget()->objectName())
                                                       .arg(font.pointSizeF())));
     }
+}
+
+// Captions are black; a disabled one ("Repeat every ... minutes" at start)
+// is drawn in the style's grey, not in black.
+void TestLayout::captionsBlackUnlessDisabled()
+{
+    const auto *caption = m_form->findChild<QLabel *>(QStringLiteral("Label16"));
+    QVERIFY(caption);
+    QVERIFY(!caption->isEnabled());
+    const QPalette colours = caption->palette();
+    QCOMPARE(colours.color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(colours.color(QPalette::Inactive, QPalette::WindowText), QColor(Qt::black));
+    QVERIFY(colours.color(QPalette::Disabled, QPalette::WindowText) != QColor(Qt::black));
 }
 
 void TestLayout::linkKeepsItsPlace_data()
