@@ -163,7 +163,6 @@ void TForm1::N13Click()
         }
         Timer1->stop();
         record.date = *nextDay;
-        record.cutShort = false; // the rewrite ends it whole
         Timer1->start();
     }
     ChangeDiary();

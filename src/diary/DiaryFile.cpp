@@ -42,6 +42,48 @@ QByteArrayView NextWord(QByteArrayView line, qsizetype &pos)
     return line.sliced(start, pos - start);
 }
 
+// The two halves folded into one. 0 marks a free slot, so it becomes 1
+// (rather than every hash made odd, which starts every lookup in an odd slot).
+std::uint32_t Folded(std::uint64_t hash)
+{
+    const std::uint32_t folded = std::uint32_t(hash ^ (hash >> 32));
+    return folded != 0 ? folded : 1u;
+}
+
+std::uint64_t Load8(const char *data)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, data, sizeof word);
+    return word;
+}
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word)
+{
+    hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+    return hash ^ (hash >> 29);
+}
+
+// Eight bytes at a time: the fields are short, and this runs for four
+// fields of every record. Never 0, which marks a free slot.
+std::uint32_t BytesHash(QByteArrayView bytes)
+{
+    const char *data = bytes.data();
+    const size_t size = size_t(bytes.size());
+    std::uint64_t hash = size;
+    if (size < 8) {
+        std::uint64_t word = 0;
+        for (size_t i = 0; i < size; ++i)
+            word = word << 8 | std::uint8_t(data[i]);
+        return Folded(Mix(hash, word));
+    }
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8)
+        hash = Mix(hash, Load8(data + at));
+    if (at < size) // the last eight bytes, overlapping the ones before
+        hash = Mix(hash, Load8(data + size - 8));
+    return Folded(hash);
+}
+
 // Most fields of a diary repeat: "(null)", a few flag strings, the times
 // of day, the days, the files to start. Equal fields share one string, which
 // spares a decoding and an allocation per field on a read, and the memory of
@@ -50,11 +92,12 @@ QByteArrayView NextWord(QByteArrayView line, qsizetype &pos)
 //
 // An open-addressed table for one kind of field: a lookup hashes the bytes
 // once and compares small hashes, which stay in the cache, before it touches
-// a string.
-class SharedTexts {
-public:
-    static constexpr int NoSlot = -1;
+// a string. A kind of field with a usual form may bring a hash of its own
+// (never 0).
+constexpr int NoSlot = -1;
 
+template <std::uint32_t (*HashOf)(QByteArrayView) = BytesHash> class SharedTexts {
+public:
     explicit SharedTexts(size_t slotCount) : m_mask(slotCount - 1), m_hashes(slotCount, 0), m_slots(slotCount)
     {
         Q_ASSERT((slotCount & m_mask) == 0);
@@ -106,42 +149,6 @@ private:
         return QByteArrayView(m_bytes.data() + slot.offset, slot.text.size());
     }
 
-    // Eight bytes at a time: the fields are short, and this runs for four
-    // fields of every record. Never 0, which marks a free slot.
-    static std::uint32_t HashOf(QByteArrayView bytes)
-    {
-        const char *data = bytes.data();
-        const size_t size = size_t(bytes.size());
-        std::uint64_t hash = size;
-        if (size < 8) {
-            std::uint64_t word = 0;
-            for (size_t i = 0; i < size; ++i)
-                word = word << 8 | std::uint8_t(data[i]);
-            return Folded(Mix(hash, word));
-        }
-        size_t at = 0;
-        for (; at + 8 <= size; at += 8)
-            hash = Mix(hash, Load8(data + at));
-        if (at < size) // the last eight bytes, overlapping the ones before
-            hash = Mix(hash, Load8(data + size - 8));
-        return Folded(hash);
-    }
-
-    static std::uint32_t Folded(std::uint64_t hash) { return std::uint32_t(hash ^ (hash >> 32)) | 1u; }
-
-    static std::uint64_t Load8(const char *data)
-    {
-        std::uint64_t word = 0;
-        std::memcpy(&word, data, sizeof word);
-        return word;
-    }
-
-    static std::uint64_t Mix(std::uint64_t hash, std::uint64_t word)
-    {
-        hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
-        return hash ^ (hash >> 29);
-    }
-
     size_t m_mask;
     std::vector<std::uint32_t> m_hashes; // 0: a free slot
     std::vector<Slot> m_slots;
@@ -149,73 +156,22 @@ private:
     size_t m_used = 0;
 };
 
-// The dates: those of the usual form "dd.MM.yyyy" are found by their value,
-// packed into a number, which spares hashing and comparing bytes for every
-// record; any other form goes through a small table of shared texts. Each
-// shared date has a slot number, the usual ones first.
-class DateTexts {
-public:
-    static constexpr size_t OtherFormSlots = 256;
-
-    explicit DateTexts(size_t slotCount)
-        : m_mask(slotCount - 1), m_values(slotCount, 0), m_texts(slotCount), m_others(OtherFormSlots)
-    {
-        Q_ASSERT((slotCount & m_mask) == 0);
+// A date of the usual form "dd.MM.yyyy" is hashed by its value, yyyyMMdd
+// read as a number, which spares mixing its bytes for every record; any
+// other form is hashed as bytes.
+std::uint32_t DateHash(QByteArrayView bytes)
+{
+    if (bytes.size() != 10 || bytes[2] != '.' || bytes[5] != '.')
+        return BytesHash(bytes);
+    std::uint32_t value = 0;
+    for (const qsizetype at : {6, 7, 8, 9, 3, 4, 0, 1}) {
+        const unsigned digit = unsigned(bytes[at]) - '0';
+        if (digit > 9)
+            return BytesHash(bytes);
+        value = value * 10 + digit;
     }
-
-    size_t slotCount() const { return m_mask + 1 + OtherFormSlots; }
-
-    QString take(QByteArrayView bytes, int *slot)
-    {
-        const std::uint32_t value = ValueOf(bytes);
-        if (value == 0) {
-            QString text = m_others.take(bytes, slot);
-            if (*slot != SharedTexts::NoSlot)
-                *slot += int(m_mask + 1);
-            return text;
-        }
-        size_t at = (value * 0x9E3779B1u) & m_mask;
-        for (; m_values[at] != 0; at = (at + 1) & m_mask) {
-            if (m_values[at] == value) {
-                *slot = int(at);
-                return m_texts[at];
-            }
-        }
-        // As for the other tables: a diary of too many days shares no more.
-        if (m_used >= (m_mask + 1) / 2) {
-            *slot = SharedTexts::NoSlot;
-            return codec::FromAnsi(bytes);
-        }
-        ++m_used;
-        m_values[at] = value;
-        m_texts[at] = codec::FromAnsi(bytes);
-        *slot = int(at);
-        return m_texts[at];
-    }
-
-private:
-    // "dd.MM.yyyy" of digits as the number yyyyMMdd + 1, or 0 for any other
-    // form. Whether it is a real day is not asked here.
-    static std::uint32_t ValueOf(QByteArrayView bytes)
-    {
-        if (bytes.size() != 10 || bytes[2] != '.' || bytes[5] != '.')
-            return 0;
-        std::uint32_t value = 0;
-        for (const qsizetype at : {6, 7, 8, 9, 3, 4, 0, 1}) {
-            const unsigned digit = unsigned(bytes[at]) - '0';
-            if (digit > 9)
-                return 0;
-            value = value * 10 + digit;
-        }
-        return value + 1;
-    }
-
-    size_t m_mask;
-    std::vector<std::uint32_t> m_values; // 0: a free slot
-    std::vector<QString> m_texts;
-    SharedTexts m_others;
-    size_t m_used = 0;
-};
+    return Folded(std::uint64_t(value) * 0x9E3779B97F4A7C15ULL);
+}
 
 // Whether each shared date text is a date, worked out once for each. A date
 // that is not shared is checked every time: such dates are rare.
@@ -225,7 +181,7 @@ public:
 
     bool isDate(const QString &date, int slot)
     {
-        if (slot == SharedTexts::NoSlot)
+        if (slot == NoSlot)
             return ParseShortDate(date).has_value();
         Known &known = m_known[size_t(slot)];
         if (known == Unknown)
@@ -262,7 +218,7 @@ public:
 private:
     std::vector<QString> m_texts;
     IndexOf m_indexOf;
-    SharedTexts m_others;
+    SharedTexts<> m_others;
 };
 
 constexpr int MinutesPerDay = 24 * 60;
@@ -328,9 +284,9 @@ struct ReadState {
     }
 
     codec::ByteLineWalker lines;
-    DateTexts dates;
+    SharedTexts<DateHash> dates;
     IndexedTexts times;
-    SharedTexts files;
+    SharedTexts<> files;
     IndexedTexts flags;
     DateChecks dateChecks;
 };
@@ -342,7 +298,7 @@ struct ReadState {
 void ReadRecord(QByteArrayView firstLine, ReadState &state, QStringList &badDates, DiaryRecord &record)
 {
     qsizetype pos = 0;
-    int dateSlot = SharedTexts::NoSlot;
+    int dateSlot = NoSlot;
     record.date = state.dates.take(NextWord(firstLine, pos), &dateSlot);
     record.time = state.times.take(NextWord(firstLine, pos));
     // The other three lines; one missing at the end of the file stays empty
