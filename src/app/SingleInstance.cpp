@@ -104,7 +104,7 @@ private:
     void close();
     void hangUp();
 
-    int m_fd;
+    platform::Descriptor m_fd;
     SingleInstance *m_instance;
     QSocketNotifier m_readable;
     QSocketNotifier m_writable;
@@ -128,7 +128,7 @@ Caller::Caller(int fd, SingleInstance *instance)
 void Caller::hear()
 {
     char buffer[64];
-    const qint64 received = platform::ReceiveNow(m_fd, buffer, sizeof buffer);
+    const qint64 received = platform::ReceiveNow(m_fd.get(), buffer, sizeof buffer);
     if (received < 0 && errno == EAGAIN)
         return;
     if (received <= 0) {
@@ -150,7 +150,7 @@ void Caller::hear()
 void Caller::greet()
 {
     while (!m_unsent.isEmpty()) {
-        const qint64 sent = platform::SendNow(m_fd, m_unsent.constData(), m_unsent.size());
+        const qint64 sent = platform::SendNow(m_fd.get(), m_unsent.constData(), m_unsent.size());
         if (sent < 0 && errno == EAGAIN) {
             m_writable.setEnabled(true);
             return;
@@ -164,14 +164,13 @@ void Caller::greet()
 
 void Caller::close()
 {
-    if (m_fd < 0)
+    if (!m_fd.isValid())
         return;
     // The notifiers let go of the descriptor before it is closed.
     m_readable.setEnabled(false);
     m_writable.setEnabled(false);
     m_patience.stop();
-    ::close(m_fd);
-    m_fd = -1;
+    m_fd.reset();
 }
 
 void Caller::hangUp()
@@ -282,15 +281,15 @@ void SingleInstance::listen()
         listener = platform::ListenLocal(m_socketPath);
     if (listener < 0)
         return; // the planner still runs: the lock keeps others out
-    m_listener = listener;
-    m_doorbell = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
+    m_listener.reset(listener);
+    m_doorbell = new QSocketNotifier(m_listener.get(), QSocketNotifier::Read, this);
     connect(m_doorbell, &QSocketNotifier::activated, this, &SingleInstance::acceptCallers);
 }
 
 void SingleInstance::acceptCallers()
 {
     for (int taken = 0; taken < CallersPerRing; ++taken) {
-        const int fd = platform::AcceptLocal(m_listener);
+        const int fd = platform::AcceptLocal(m_listener.get());
         if (fd >= 0) {
             new Caller(fd, this); // a child: it goes with us at the latest
             continue;
@@ -316,12 +315,11 @@ void SingleInstance::pauseDoorbell()
 
 void SingleInstance::stopListening()
 {
-    if (m_listener < 0)
+    if (!m_listener.isValid())
         return;
     delete m_doorbell; // lets go of the descriptor before it is closed
     m_doorbell = nullptr;
-    ::close(m_listener);
-    m_listener = -1;
+    m_listener.reset();
     ::unlink(QFile::encodeName(m_socketPath).constData());
 }
 

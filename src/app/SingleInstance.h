@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "platform/UnixSocket.h"
+
 class QLockFile;
 class QSocketNotifier;
 
@@ -36,7 +38,7 @@ public:
     // a socket: then nothing listens, and the lock alone keeps a second
     // planner out.
     QString socketPath() const { return m_socketPath; }
-    bool isListening() const { return m_listener >= 0; }
+    bool isListening() const { return m_listener.isValid(); }
     // The system's error code when start() failed; 0 when it is not known.
     int errorNumber() const { return m_errorNumber; }
 
@@ -57,7 +59,7 @@ private:
     QString m_lockPath;
     QString m_socketPath;
     std::unique_ptr<QLockFile> m_lock;
-    int m_listener = -1;
+    platform::Descriptor m_listener;
     QSocketNotifier *m_doorbell = nullptr;
     int m_errorNumber = 0;
 };

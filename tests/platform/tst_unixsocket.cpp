@@ -69,6 +69,16 @@ private:
     struct sigaction m_saved;
 };
 
+// A plain file ("file") or a folder ("folder") where a socket is looked for.
+bool PutInTheWay(const QString &path, const QString &kind)
+{
+    if (kind == QLatin1String("file")) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly);
+    }
+    return kind == QLatin1String("folder") && QDir().mkdir(path);
+}
+
 } // namespace
 
 class TestUnixSocket : public QObject {
@@ -151,14 +161,11 @@ void TestUnixSocket::listenWhereSomethingIs()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("s"));
     platform::Descriptor first;
-    if (something == QLatin1String("file")) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    } else if (something == QLatin1String("folder")) {
-        QVERIFY(QDir().mkdir(path));
-    } else {
+    if (something == QLatin1String("listener")) {
         first.reset(platform::ListenLocal(path));
         QVERIFY(first.isValid());
+    } else {
+        QVERIFY(PutInTheWay(path, something));
     }
     errno = 0;
     QCOMPARE(platform::ListenLocal(path), -1);
@@ -181,14 +188,11 @@ void TestUnixSocket::connectToNobody()
     QFETCH(QString, there);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("s"));
-    if (there == QLatin1String("file")) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    } else if (there == QLatin1String("folder")) {
-        QVERIFY(QDir().mkdir(path));
-    } else if (there == QLatin1String("gone")) {
+    if (there == QLatin1String("gone")) {
         QVERIFY(platform::Descriptor(platform::ListenLocal(path)).isValid()); // closed, its file left
         QVERIFY(QFileInfo::exists(path));
+    } else if (!there.isEmpty()) {
+        QVERIFY(PutInTheWay(path, there));
     }
     QElapsedTimer took;
     took.start();
