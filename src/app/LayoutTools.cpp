@@ -16,6 +16,7 @@
 #include "widgets/BitmapButton.h"
 #include "widgets/FlatControls.h"
 #include "widgets/GlyphCheckBox.h"
+#include "widgets/Pictures.h"
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
 {
@@ -41,7 +42,7 @@ QLabel *MakeAutoSizeLabel(QWidget *parent, const char *name, const QFont &font, 
 QLabel *MakePicture(QWidget *parent, const char *name, const QString &resource, int left, int top)
 {
     auto *picture = Place(new QLabel(parent), name, left, top, 15, 15);
-    picture->setPixmap(QPixmap(resource));
+    picture->setPixmap(PngPicture(resource));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return picture;
 }

@@ -22,6 +22,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/PagePaneStyle.h"
+#include "widgets/Pictures.h"
 
 void TForm1::CreateControls()
 {
@@ -63,10 +64,7 @@ void TForm1::CreateWindowFrame()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Толвик"));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/tolvik.png"));
-    icon.addFile(QStringLiteral(":/icons/tolvik32.png"));
-    setWindowIcon(icon);
+    setWindowIcon(PngIcon({QStringLiteral(":/icons/tolvik.png"), QStringLiteral(":/icons/tolvik32.png")}));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(519, 391);
@@ -177,7 +175,7 @@ void TForm1::CreateComponents()
     Timer4->setSingleShot(true);
     Timer5 = MakeTimer(this, "Timer5", 200);
 
-    RzTrayIcon1 = new QSystemTrayIcon(QIcon(QStringLiteral(":/icons/tray.png")), this);
+    RzTrayIcon1 = new QSystemTrayIcon(PngIcon({QStringLiteral(":/icons/tray.png")}), this);
     RzTrayIcon1->setObjectName(QStringLiteral("RzTrayIcon1"));
     RzTrayIcon1->setToolTip(QStringLiteral("Толвик"));
     RzTrayIcon1->setContextMenu(PopupMenu1);

@@ -28,6 +28,7 @@
 #include "widgets/LanguageRadioGroup.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/ReportList.h"
+#include "widgets/Pictures.h"
 
 // The calendars mark the day the window's clock says it is.
 std::function<QDate()> TForm1::ClockToday() const
@@ -265,11 +266,8 @@ void TForm1::CreateHistoryPage()
     AnimationFX1 = Place(new AnimationFX(page), "AnimationFX1", 13, 5, 471, 36);
     Label7 = MakeAutoSizeLabel(page, "Label7", SmallFont(), 428, 26, 484);
     Label7->setWordWrap(true);
-    // Readable on the banner's black ground. A style sheet of its own: with
-    // the application's tool-tip sheet in force, a palette colour on a
-    // transparent label over the banner is not honoured.
-    Label7->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; background: transparent; }").arg(palette::VersionOnBanner.name()));
+    // Readable on the banner's black ground, which shows through it.
+    SetTextColor(Label7, palette::VersionOnBanner);
     Label7->setAutoFillBackground(false);
 
     ListBox2 = Place(new QListWidget(page), "ListBox2", 17, 54, 462, 249);
@@ -293,7 +291,7 @@ void TForm1::CreateHistoryPage()
 
 void TForm1::FillHistoryPage()
 {
-    AnimationFX1->setPicture(QPixmap(QStringLiteral(":/pictures/banner.png")));
+    AnimationFX1->setPicture(PngPicture(QStringLiteral(":/pictures/banner.png")));
     const QFontMetrics metrics = ListBox2->fontMetrics();
     for (const QString &line : i18n::HistoryLines()) {
         auto *item = new QListWidgetItem(line, ListBox2);

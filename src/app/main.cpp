@@ -23,6 +23,7 @@
 #include "platform/desktop/DesktopFileLauncher.h"
 #include "platform/desktop/FreedesktopNotifier.h"
 #include "platform/system/LogindPowerOff.h"
+#include "widgets/Fonts.h"
 #include "widgets/HintStyle.h"
 
 namespace {
@@ -136,6 +137,10 @@ int main(int argc, char *argv[])
     // The menu entry tolvik.desktop, so the desktop shows its icon and name for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("tolvik"));
     ApplyHintStyle(app);
+    // Every window of the planner, its boxes and drop-down lists among them,
+    // in the main window's face. Nothing then measures text in the desktop's
+    // face before the window's is given, which would load that face for nothing.
+    QApplication::setFont(UiFont(11));
     QString folder;
     try {
         return Run(app, folder);

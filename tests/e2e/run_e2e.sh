@@ -17,6 +17,8 @@ window=$(window_of "$pid")
 check "window shown with options 00110" wait_until 20 is_viewable "$window"
 check "English title" wait_until 20 title_is "$window" "Tolvik"
 check "kept on top" wait_until 20 is_on_top "$window"
+# Its pictures are all PNG, read without asking the image plugins.
+check "no image plugin loaded" sh -c "! grep -q /imageformats/ /proc/$pid/maps"
 stop "$pid"
 
 # 2. "00000": shown, Russian, an ordinary window.

@@ -3,11 +3,12 @@
 #include <QPainter>
 
 #include "Palette.h"
+#include "Pictures.h"
 namespace {
 
 QPixmap Face(int faceWidth, const char *state)
 {
-    return QPixmap(QStringLiteral(":/buttons/face%1_%2.png").arg(faceWidth).arg(QLatin1String(state)));
+    return PngPicture(QStringLiteral(":/buttons/face%1_%2.png").arg(faceWidth).arg(QLatin1String(state)));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "Palette.h"
+#include "Pictures.h"
 namespace {
 
 constexpr int GlyphSize = 13;
@@ -15,7 +16,7 @@ QPixmap Glyph(int list, bool checked, bool enabled)
     QString state = checked ? QStringLiteral("on") : QStringLiteral("off");
     if (!enabled)
         state += QStringLiteral("_disabled");
-    return QPixmap(QStringLiteral(":/glyphs/check_%1_%2.png").arg(set, state));
+    return PngPicture(QStringLiteral(":/glyphs/check_%1_%2.png").arg(set, state));
 }
 
 } // namespace
