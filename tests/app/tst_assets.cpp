@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "WindowFixture.h"
+#include "widgets/Pictures.h"
 
 // The pictures and the alarm wave the window is built with.
 class TestAssets : public QObject {
@@ -13,6 +14,8 @@ private slots:
     void initTestCase();
     void pictures_data();
     void pictures();
+    void picturesReadOnceAndShared();
+    void missingPictureIsNull();
     void alarmWave();
 };
 
@@ -46,6 +49,29 @@ void TestAssets::pictures()
     const QImage image(path);
     QVERIFY2(!image.isNull(), qPrintable(path));
     QCOMPARE(image.size(), size);
+    // The program's own reader, which reads them as PNG without guessing.
+    const QPixmap picture = PngPicture(path);
+    QVERIFY2(!picture.isNull(), qPrintable(path));
+    QCOMPARE(picture.size(), size);
+    QCOMPARE(picture.toImage(), QPixmap::fromImage(image).toImage());
+}
+
+void TestAssets::picturesReadOnceAndShared()
+{
+    const QString face = QStringLiteral(":/buttons/face81_down.png");
+    const QPixmap first = PngPicture(face);
+    const QPixmap second = PngPicture(face);
+    QVERIFY(!first.isNull());
+    QCOMPARE(second.cacheKey(), first.cacheKey()); // one picture, not a second copy
+    QVERIFY(PngPicture(QStringLiteral(":/buttons/face75_down.png")).cacheKey() != first.cacheKey());
+}
+
+void TestAssets::missingPictureIsNull()
+{
+    QVERIFY(PngPicture(QStringLiteral(":/buttons/no_such_face.png")).isNull());
+    QVERIFY(PngPicture(QStringLiteral(":/buttons/no_such_face.png")).isNull());
+    // A picture that is no PNG is not read as one.
+    QVERIFY(PngPicture(QStringLiteral(":/sound/alarm.wav")).isNull());
 }
 
 void TestAssets::alarmWave()
