@@ -13,8 +13,10 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libxcb1-dev
     # Qt's own texts (the Yes and No of question boxes) in the desktop's language
     qt6-translations-l10n
-    # the window's fonts: Nimbus Sans stands in for MS Sans Serif, DejaVu for the rest
-    fonts-urw-base35 fonts-dejavu-core
+    # the window's fonts: Liberation Sans stands in for MS Sans Serif, as the
+    # package recommends it (Nimbus Sans, its other choice, is Type 1 and slower
+    # to open); DejaVu for the rest
+    fonts-liberation2 fonts-dejavu-core
     # the end-to-end tests: a real X server, a window manager, tools to look
     xvfb xauth openbox xdotool x11-utils
     # a real XEmbed tray for the window to go to

@@ -39,24 +39,22 @@ TForm1::TForm1(const QString &programFolder, const WindowSeams &seams, QWidget *
     ProgramFolder = programFolder;
     m_recordModel = new RecordTableModel(this);
     m_unvisibleModel = new UnvisibleListModel(&UnvisibleList, this);
+    ReadStartOptions();
+    // Only a start in the window may wait: whether to start in the tray may
+    // depend on today's records.
+    m_startUnfinished =
+        diaryRead == DiaryRead::AfterFirstPaint && m_startOptions.startMode == settings::StartMode::Window;
     CreateControls();
     CreatePopupMenus();
     CreateComponents();
     ConnectWindowHandlers();
     ConnectRecordsHandlers();
-    ConnectOptionsHandlers();
-    ConnectNotepadHandlers();
-    ConnectPhonesHandlers();
-    ConnectAddRecordHandlers();
-    ConnectReminderHandlers();
 
     FormCreate();
     Init();
+    if (!m_startUnfinished)
+        BuildLaterPages();
     RzLineComboBox1->setCurrentIndex(diary::FilterToday);
-    // Only a start in the window may wait: whether to start in the tray may
-    // depend on today's records.
-    m_startUnfinished =
-        diaryRead == DiaryRead::AfterFirstPaint && m_startOptions.startMode == settings::StartMode::Window;
     if (m_startUnfinished) {
         // Should the window never be painted (covered, or held back by the
         // window manager), the diary is read all the same.
@@ -64,10 +62,9 @@ TForm1::TForm1(const QString &programFolder, const WindowSeams &seams, QWidget *
     } else {
         ListUpdate();
         m_startMinimised = settings::StartsInTray(m_startOptions, m_recordModel->rowCount());
-    }
-    LoadNote();
-    if (!m_startUnfinished)
+        LoadNote();
         Timer1->start();
+    }
     // From here on a box comes at once, also while the program sits in the
     // tray. Those held back come over the window when it shows, or, when it
     // starts in the tray, as soon as the loop runs.
@@ -82,22 +79,46 @@ void TForm1::FormCreate()
     Timer1->setInterval(1000);
 }
 
-void TForm1::Init()
+void TForm1::ReadStartOptions()
 {
-    Label23->setText(i18n::UserNamePrefix + m_seams.ownerName->ownerName());
-    const QDate today = m_seams.clock->now().date();
-    RzDateTimePicker4->setDateSilently(today);
-
     const settings::OptionsReadResult options = settings::ReadOptions(DataPath(settings::OptionsFileName));
     OptionString = options.line;
     m_startOptions = options.options;
     m_optionsReadFailed = options.status == codec::ReadStatus::Failed;
+}
+
+void TForm1::Init()
+{
+    Label23->setText(i18n::UserNamePrefix + m_seams.ownerName->ownerName());
+    RzDateTimePicker4->setDateSilently(m_seams.clock->now().date());
     ApplyStartOptions(m_startOptions);
+    ApplyBorderOption(m_startOptions);
+}
+
+void TForm1::BuildLaterPages()
+{
+    if (std::exchange(m_laterPagesBuilt, true))
+        return;
+    CreateLaterPages();
+    ConnectOptionsHandlers();
+    ConnectNotepadHandlers();
+    ConnectPhonesHandlers();
+    ConnectAddRecordHandlers();
+    ConnectReminderHandlers();
+    InitLaterPages();
+}
+
+void TForm1::InitLaterPages()
+{
+    ShowStartOptionsOnPage(m_startOptions);
+    // Once more for the texts of the pages made now, and the language button.
+    if (m_startOptions.language)
+        ApplyLanguage(UiLanguage);
     LMDCheckBox4->setChecked(m_seams.startWithSession->isEnabled());
     ApplyBorderOption(m_startOptions);
 
     Label7->setText(i18n::VersionTag());
-    RzDateTimePicker2->setDateSilently(today);
+    RzDateTimePicker2->setDateSilently(m_seams.clock->now().date());
 }
 
 QString TForm1::DataPath(const QString &fileName) const

@@ -110,6 +110,8 @@ public:
 
     // Start-up and error boxes (Unit1.cpp). --------------------------------
     void FormCreate();
+    // The start-up's settings for the window and its first page; the later
+    // pages take theirs in InitLaterPages.
     void Init();
     // Shows the error boxes held back until the window is up; showEvent
     // calls it once the window is on screen.
@@ -346,7 +348,11 @@ private:
     QString DataPath(const QString &fileName) const;
 
     // Unit1Layout.cpp: the frame, the title strip, menus, timers and tray.
+    // CreateControls makes the window with its first page; the pages behind
+    // it come with CreateLaterPages, called by BuildLaterPages.
     void CreateControls();
+    void CreateLaterPages();
+    void LowerFrames();
     void CreateWindowFrame();
     void CreateTitleStrip();
     void CreatePageControl();
@@ -370,6 +376,15 @@ private:
     void paintEvent(QPaintEvent *event) override;
     // The start-up's steps left until the window is painted; runs once.
     void FinishStart();
+    // The pages behind the first with their handlers, options and texts;
+    // built once. A window opened at start shows its first page before
+    // building them, right after its first paint; a start in the tray, and
+    // anything that needs one of them earlier, builds them at once.
+    void BuildLaterPages();
+    void InitLaterPages();
+    // The options file, read before the window is built: it says whether the
+    // window opens at start.
+    void ReadStartOptions();
     void ConnectWindowHandlers();
     void SetStayOnTop(bool onTop);
 
@@ -403,6 +418,8 @@ private:
     void ConnectOptionsHandlers();
     // The options line at start: positions 1 to 4, then 5.
     void ApplyStartOptions(const settings::Options &options);
+    // The same options shown by the options page's boxes.
+    void ShowStartOptionsOnPage(const settings::Options &options);
     void ApplyBorderOption(const settings::Options &options);
     void ApplyBlackBorders();
     void ApplyLanguage(i18n::Language language);
@@ -454,6 +471,7 @@ private:
     bool m_startMinimised = false;
     // The start-up's last steps wait for the window's first paint.
     bool m_startUnfinished = false;
+    bool m_laterPagesBuilt = false;
     bool m_restoreOnSingleClick = false;
     bool m_staysOnTop = true;
     bool m_everShown = false;

@@ -30,21 +30,33 @@ void TForm1::CreateControls()
     CreateTitleStrip();
     CreatePageControl();
     CreateRecordsPage();
-    CreateAddRecordPage();
-    CreateOptionsPage();
-    CreateReminderPage();
-    CreateNotepadPage();
-    CreatePhonesPage();
-    CreateHistoryPage();
 
     RzLineComboBox1->view(); // its drop-down list exists from now on and takes the font below
     // Polished now, not at the first show: that polish would set the
     // selector's font anew from its style sheet, without the window's.
     RzLineComboBox1->ensurePolished();
     GiveWindowFont(this, font());
+    LowerFrames();
+}
 
+void TForm1::CreateLaterPages()
+{
+    CreateAddRecordPage();
+    CreateOptionsPage();
+    CreateReminderPage();
+    CreateNotepadPage();
+    CreatePhonesPage();
+    CreateHistoryPage();
+    for (QWidget *page : {TabSheet2, TabSheet5, TabSheet3, TabSheet6, TabSheet7, TabSheet4})
+        GiveWindowFont(page, font());
+    LowerFrames();
+}
+
+void TForm1::LowerFrames()
+{
     // Each frame is created where it lies; all are put beneath their
-    // neighbours once every control of the container exists.
+    // neighbours once every control of the container exists. Lowered again
+    // in the same order, the frames of a page keep their order.
     for (FlatBorder *frame : RzBorder)
         if (frame)
             frame->lower();

@@ -123,6 +123,22 @@ void TForm1::RzBmpButton2Click()
 
 void TForm1::ApplyStartOptions(const settings::Options &options)
 {
+    if (options.startMode == settings::StartMode::TrayUnlessToday)
+        ShowOnlyIfToday = 1;
+    if (options.restoreOnSingleClick)
+        m_restoreOnSingleClick = *options.restoreOnSingleClick;
+    if (options.stayOnTop)
+        SetStayOnTop(*options.stayOnTop);
+    if (options.language == i18n::Russian)
+        SetRussian();
+    else if (options.language == i18n::English)
+        SetEnglish();
+    if (m_laterPagesBuilt)
+        ShowStartOptionsOnPage(options);
+}
+
+void TForm1::ShowStartOptionsOnPage(const settings::Options &options)
+{
     using settings::StartMode;
     if (options.startMode == StartMode::Window) {
         LMDCheckBox1->setChecked(false);
@@ -133,41 +149,38 @@ void TForm1::ApplyStartOptions(const settings::Options &options)
         // LMDCheckBox1 keeps its layout state, checked.
         LMDCheckBox5->setEnabled(true);
         LMDCheckBox5->setChecked(true);
-        ShowOnlyIfToday = 1;
     }
-    if (options.restoreOnSingleClick) {
-        m_restoreOnSingleClick = *options.restoreOnSingleClick;
-        LMDCheckBox2->setChecked(m_restoreOnSingleClick);
-    }
-    if (options.stayOnTop) {
+    if (options.restoreOnSingleClick)
+        LMDCheckBox2->setChecked(*options.restoreOnSingleClick);
+    if (options.stayOnTop)
         LMDCheckBox3->setChecked(*options.stayOnTop);
-        SetStayOnTop(*options.stayOnTop);
-    }
-    if (options.language == i18n::Russian)
-        SetRussian();
-    else if (options.language == i18n::English)
-        SetEnglish();
 }
 
 void TForm1::ApplyBorderOption(const settings::Options &options)
 {
     if (!options.blackBorders)
         return;
-    LMDCheckBox6->setChecked(*options.blackBorders);
+    if (LMDCheckBox6)
+        LMDCheckBox6->setChecked(*options.blackBorders);
     if (*options.blackBorders)
         ApplyBlackBorders();
 }
 
 void TForm1::ApplyBlackBorders()
 {
+    // The frames and controls made so far: before the later pages are
+    // built, the first page's; called again once they are.
     for (int number = 1; number < int(RzBorder.size()); ++number)
         if (RzBorder[number] && FollowsBlackBorders(number))
             RzBorder[number]->setFrameColor(palette::Black);
+    RzDateTimePicker4->setFrameColor(palette::Black);
+    RzURLLabel1->setLinkColor(palette::Black);
+    if (!m_laterPagesBuilt)
+        return;
     RzPanel1->setFrameColor(palette::Black);
     LMDRadioGroup1->setShadowColor(palette::Black);
     LMDRadioGroup1->setCaptionColor(palette::Black);
-    for (DatePicker *picker : {RzDateTimePicker2, RzDateTimePicker4})
-        picker->setFrameColor(palette::Black);
+    RzDateTimePicker2->setFrameColor(palette::Black);
     for (FlatSpinEdit *spin : {RzSpinEdit1, RzSpinEdit2, RzSpinEdit4})
         spin->setFrameColor(palette::Black);
     for (GlyphCheckBox *box : {LMDCheckBox1, LMDCheckBox2, LMDCheckBox3, LMDCheckBox4, LMDCheckBox5, LMDCheckBox6,
@@ -176,7 +189,6 @@ void TForm1::ApplyBlackBorders()
     LMDRadioGroup1->setGlyphList(3);
     for (FlatEdit *edit : {RzEdit1, RzEdit2, RzEdit3, RzEdit4})
         edit->setFrameColor(palette::Black);
-    RzURLLabel1->setLinkColor(palette::Black);
 }
 
 // Languages ------------------------------------------------------------------
@@ -195,7 +207,10 @@ void TForm1::ApplyLanguage(i18n::Language language)
 {
     TodayPrefix = i18n::TodayPrefix(language);
     UiLanguage = language;
-    LMDRadioGroup1->setItemIndex(language);
+    // Before the later pages are built, the texts of the first page and the
+    // window; the later pages take theirs when they are built.
+    if (LMDRadioGroup1)
+        LMDRadioGroup1->setItemIndex(language);
 
     // The application's title goes first: the window title is shown with it.
     for (const i18n::TextEntry &entry : i18n::TextTable())
@@ -207,8 +222,10 @@ void TForm1::ApplyLanguage(i18n::Language language)
     // The bare title is set anew above, so the version never accumulates.
     Label9->setText(Label9->text() + i18n::VersionText);
 
-    RzSpinEdit4->move(i18n::SpinEdit4Left(language), RzSpinEdit4->y());
-    Label17->move(i18n::Label17Left(language), Label17->y());
+    if (m_laterPagesBuilt) {
+        RzSpinEdit4->move(i18n::SpinEdit4Left(language), RzSpinEdit4->y());
+        Label17->move(i18n::Label17Left(language), Label17->y());
+    }
 }
 
 void TForm1::ApplyText(const i18n::TextEntry &entry, const QString &text)
@@ -240,7 +257,7 @@ void TForm1::ApplyText(const i18n::TextEntry &entry, const QString &text)
     case Property::ColumnCaption:
         if (target == QLatin1String("RzListView1"))
             m_recordModel->setColumnCaption(entry.index, text);
-        else
+        else if (m_phoneModel)
             m_phoneModel->setHeaderData(entry.index, Qt::Horizontal, text);
         return;
     case Property::MenuItem:

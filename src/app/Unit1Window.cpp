@@ -54,7 +54,7 @@ void TForm1::ConnectWindowHandlers()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (AddPageEventFilter(watched, event))
+    if (m_laterPagesBuilt && AddPageEventFilter(watched, event))
         return true;
     if (watched == Label25 && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
@@ -88,10 +88,12 @@ void TForm1::FinishStart()
 {
     if (!std::exchange(m_startUnfinished, false))
         return;
-    // A box about the read waits until the reminder check runs: left open,
+    // A box about a read waits until the reminder check runs: left open,
     // it must not hold back the reminders.
     const bool heldBefore = std::exchange(m_holdBoxes, true);
+    BuildLaterPages();
     ListUpdate();
+    LoadNote();
     m_holdBoxes = heldBefore;
     Timer1->start();
     if (!m_endingWithoutQuestion)
@@ -104,6 +106,7 @@ void TForm1::FinishStart()
 
 void TForm1::PageControl1Change(int index)
 {
+    BuildLaterPages(); // a page opened before the start finished
     RzDateTimePicker2->setDateSilently(m_seams.clock->now().date());
     StatusBar1->showMessage(i18n::PageHint(UiLanguage, index));
     if (index == HistoryPage)
@@ -162,6 +165,7 @@ void TForm1::changeEvent(QEvent *event)
 
 void TForm1::MinimizeToTray()
 {
+    BuildLaterPages(); // the alarm's controls, should the start not have finished
     RzBmpButton5Click();
     if (!QSystemTrayIcon::isSystemTrayAvailable() || !RzTrayIcon1->isVisible())
         return; // no tray on this desktop: an ordinary minimised window stays reachable
@@ -229,6 +233,7 @@ void TForm1::N2Click()
 
 void TForm1::Label25Click()
 {
+    BuildLaterPages(); // its box on the options page
     RzBmpButton2->setEnabled(true);
     LMDCheckBox3->setChecked(!LMDCheckBox3->isChecked()); // setChecked runs no user handler
     SetStayOnTop(LMDCheckBox3->isChecked());

@@ -1,5 +1,9 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QtTest>
@@ -7,7 +11,10 @@
 #include "RecordTableModel.h"
 #include "WindowFixture.h"
 #include "widgets/BitmapButton.h"
+#include "widgets/FlatBorder.h"
+#include "widgets/FlatControls.h"
 #include "widgets/GlyphCheckBox.h"
+#include "widgets/LanguageRadioGroup.h"
 
 // The start-up order and the error boxes: what the window holds once built,
 // and when a box may come up.
@@ -29,7 +36,58 @@ private slots:
     void diaryReadAfterFirstPaint_data();
     void diaryReadAfterFirstPaint();
     void unpaintedWindowReadsTheDiary();
+    void laterPagesAfterFirstPaint_data();
+    void laterPagesAfterFirstPaint();
 };
+
+namespace {
+
+// What a user could see of every named control, one line each, sorted: its
+// kind, place, state, face, colours and text. Every page is opened first, as
+// a control's inner parts are laid out when its page is first shown.
+QStringList ControlsSeen(TForm1 &form)
+{
+    for (int page = form.PageControl1->count() - 1; page >= 0; --page)
+        form.PageControl1->setCurrentIndex(page);
+    QApplication::processEvents();
+    QStringList lines;
+    for (const QWidget *widget : form.findChildren<QWidget *>()) {
+        if (widget->objectName().isEmpty())
+            continue;
+        QString line = widget->objectName() + QLatin1Char(' ') + QLatin1String(widget->metaObject()->className());
+        const QRect place = widget->geometry();
+        line += QStringLiteral(" %1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+        line += widget->isHidden() ? QStringLiteral(" hidden") : QString();
+        line += widget->isEnabled() ? QString() : QStringLiteral(" disabled");
+        line += QLatin1Char(' ') + widget->font().toString() + QLatin1Char(' ') +
+                widget->palette().color(QPalette::WindowText).name() + QLatin1Char(' ') + widget->toolTip();
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            line += QStringLiteral(" text=") + label->text();
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            line += QStringLiteral(" text=%1 checked=%2").arg(button->text()).arg(button->isChecked());
+        if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+            line += QStringLiteral(" text=") + edit->text();
+        if (const auto *memo = qobject_cast<const QPlainTextEdit *>(widget))
+            line += QStringLiteral(" text=") + memo->toPlainText();
+        if (const auto *picker = qobject_cast<const DatePicker *>(widget))
+            line += QStringLiteral(" date=") + picker->date().toString(Qt::ISODate);
+        if (const auto *frame = qobject_cast<const FlatBorder *>(widget))
+            line += QStringLiteral(" frame=") + frame->frameColor().name();
+        if (const auto *edit = qobject_cast<const FlatEdit *>(widget))
+            line += QStringLiteral(" frame=") + edit->frameColor().name();
+        if (const auto *spin = qobject_cast<const FlatSpinEdit *>(widget))
+            line += QStringLiteral(" frame=%1 value=%2").arg(spin->frameColor().name()).arg(spin->value());
+        if (const auto *box = qobject_cast<const GlyphCheckBox *>(widget))
+            line += QStringLiteral(" glyphs=%1").arg(box->glyphList());
+        if (const auto *group = qobject_cast<const LanguageRadioGroup *>(widget))
+            line += QStringLiteral(" item=%1 shadow=%2").arg(group->itemIndex()).arg(group->shadowColor().name());
+        lines << line;
+    }
+    lines.sort();
+    return lines;
+}
+
+} // namespace
 
 void TestStartup::ownerNameAndVersion_data()
 {
@@ -242,6 +300,52 @@ void TestStartup::unpaintedWindowReadsTheDiary()
     QTRY_COMPARE_WITH_TIMEOUT(form.recordModel()->rowCount(), 1, 2000);
     QVERIFY(form.Timer1->isActive());
     QVERIFY(!form.isVisible());
+}
+
+void TestStartup::laterPagesAfterFirstPaint_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::newRow("English") << QByteArray("00010");
+    QTest::newRow("Russian, black frames, single click, not on top") << QByteArray("01001");
+    QTest::newRow("no language chosen") << QByteArray("0");
+}
+
+// A window opened at start shows its first page before the pages behind it
+// are built; built after the first paint, they come out as in a start that
+// builds them at once: same controls, places, texts, states and colours.
+void TestStartup::laterPagesAfterFirstPaint()
+{
+    QFETCH(QByteArray, options);
+    const QByteArray note = "a note\r\nof two lines";
+    WindowFixture atOnce;
+    atOnce.writeFile(QStringLiteral("tolvik.ini"), options);
+    atOnce.writeFile(QStringLiteral("note.txt"), note);
+    TForm1 &whole = atOnce.start();
+    whole.showCentred();
+    QVERIFY(QTest::qWaitForWindowExposed(&whole));
+    const QStringList expected = ControlsSeen(whole);
+    QVERIFY(expected.size() > 150);
+
+    WindowFixture later;
+    later.writeFile(QStringLiteral("tolvik.ini"), options);
+    later.writeFile(QStringLiteral("note.txt"), note);
+    TForm1 &form = later.startWith(later.fakes.seams(), DiaryRead::AfterFirstPaint);
+    QVERIFY(form.Label11 != nullptr);
+    QCOMPARE(form.RzBmpButton7, nullptr);
+    QVERIFY(!form.findChild<QWidget *>(QStringLiteral("Memo4")));
+    form.showCentred();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(form.Timer1->isActive());
+    QVERIFY(form.RzBmpButton7 != nullptr);
+    QCOMPARE(form.Memo4->toPlainText(), QStringLiteral("a note\nof two lines"));
+    const QStringList seen = ControlsSeen(form);
+    for (const QString &line : expected)
+        if (!seen.contains(line))
+            qWarning("missing: %s", qPrintable(line));
+    for (const QString &line : seen)
+        if (!expected.contains(line))
+            qWarning("extra: %s", qPrintable(line));
+    QCOMPARE(seen, expected);
 }
 
 QTEST_MAIN(TestStartup)
