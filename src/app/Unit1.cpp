@@ -53,7 +53,7 @@ TForm1::TForm1(const QString &programFolder, const WindowSeams &seams, QWidget *
     FormCreate();
     Init();
     if (!m_startUnfinished)
-        BuildLaterPages();
+        BuildLaterParts();
     RzLineComboBox1->setCurrentIndex(diary::FilterToday);
     if (m_startUnfinished) {
         // Should the window never be painted (covered, or held back by the
@@ -95,11 +95,12 @@ void TForm1::Init()
     ApplyBorderOption(m_startOptions);
 }
 
-void TForm1::BuildLaterPages()
+void TForm1::BuildLaterParts()
 {
-    if (std::exchange(m_laterPagesBuilt, true))
+    if (std::exchange(m_laterPartsBuilt, true))
         return;
     CreateLaterPages();
+    CreateTrayIcon();
     ConnectOptionsHandlers();
     ConnectNotepadHandlers();
     ConnectPhonesHandlers();

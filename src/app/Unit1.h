@@ -349,7 +349,7 @@ private:
 
     // Unit1Layout.cpp: the frame, the title strip, menus, timers and tray.
     // CreateControls makes the window with its first page; the pages behind
-    // it come with CreateLaterPages, called by BuildLaterPages.
+    // it come with CreateLaterPages, called by BuildLaterParts.
     void CreateControls();
     void CreateLaterPages();
     void LowerFrames();
@@ -358,6 +358,7 @@ private:
     void CreatePageControl();
     void CreatePopupMenus();
     void CreateComponents();
+    void CreateTrayIcon();
     FlatBorder *MakeBorder(int number, QWidget *container, int left, int top, int width, int height);
 
     // Unit1LayoutPages.cpp: one function per page.
@@ -376,11 +377,11 @@ private:
     void paintEvent(QPaintEvent *event) override;
     // The start-up's steps left until the window is painted; runs once.
     void FinishStart();
-    // The pages behind the first with their handlers, options and texts;
-    // built once. A window opened at start shows its first page before
-    // building them, right after its first paint; a start in the tray, and
-    // anything that needs one of them earlier, builds them at once.
-    void BuildLaterPages();
+    // The pages behind the first with their handlers, options and texts, and
+    // the tray icon; built once. A window opened at start shows its first
+    // page before building them, right after its first paint; a start in the
+    // tray, and anything that needs one of them earlier, builds them at once.
+    void BuildLaterParts();
     void InitLaterPages();
     // The options file, read before the window is built: it says whether the
     // window opens at start.
@@ -471,7 +472,7 @@ private:
     bool m_startMinimised = false;
     // The start-up's last steps wait for the window's first paint.
     bool m_startUnfinished = false;
-    bool m_laterPagesBuilt = false;
+    bool m_laterPartsBuilt = false;
     bool m_restoreOnSingleClick = false;
     bool m_staysOnTop = true;
     bool m_everShown = false;

@@ -186,11 +186,20 @@ void TForm1::CreateComponents()
     Timer4 = MakeTimer(this, "Timer4", 5000);
     Timer4->setSingleShot(true);
     Timer5 = MakeTimer(this, "Timer5", 200);
+    OpenDialog1Title = QStringLiteral("Выбор файла для запуска");
+}
 
+void TForm1::CreateTrayIcon()
+{
+    // Made with the later pages: the desktop's tray is asked over the
+    // session bus whether it takes icons, a wait the first paint need not have.
     RzTrayIcon1 = new QSystemTrayIcon(PngIcon({QStringLiteral(":/icons/tray.png")}), this);
     RzTrayIcon1->setObjectName(QStringLiteral("RzTrayIcon1"));
     RzTrayIcon1->setToolTip(QStringLiteral("Толвик"));
     RzTrayIcon1->setContextMenu(PopupMenu1);
-
-    OpenDialog1Title = QStringLiteral("Выбор файла для запуска");
+    connect(RzTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        const auto restoreReason = m_restoreOnSingleClick ? QSystemTrayIcon::Trigger : QSystemTrayIcon::DoubleClick;
+        if (reason == restoreReason)
+            restoreFromTray();
+    });
 }

@@ -133,7 +133,7 @@ void TForm1::ApplyStartOptions(const settings::Options &options)
         SetRussian();
     else if (options.language == i18n::English)
         SetEnglish();
-    if (m_laterPagesBuilt)
+    if (m_laterPartsBuilt)
         ShowStartOptionsOnPage(options);
 }
 
@@ -175,7 +175,7 @@ void TForm1::ApplyBlackBorders()
             RzBorder[number]->setFrameColor(palette::Black);
     RzDateTimePicker4->setFrameColor(palette::Black);
     RzURLLabel1->setLinkColor(palette::Black);
-    if (!m_laterPagesBuilt)
+    if (!m_laterPartsBuilt)
         return;
     RzPanel1->setFrameColor(palette::Black);
     LMDRadioGroup1->setShadowColor(palette::Black);
@@ -222,7 +222,7 @@ void TForm1::ApplyLanguage(i18n::Language language)
     // The bare title is set anew above, so the version never accumulates.
     Label9->setText(Label9->text() + i18n::VersionText);
 
-    if (m_laterPagesBuilt) {
+    if (m_laterPartsBuilt) {
         RzSpinEdit4->move(i18n::SpinEdit4Left(language), RzSpinEdit4->y());
         Label17->move(i18n::Label17Left(language), Label17->y());
     }
@@ -240,7 +240,8 @@ void TForm1::ApplyText(const i18n::TextEntry &entry, const QString &text)
         QGuiApplication::setApplicationDisplayName(text);
         return;
     case Property::TrayHint:
-        RzTrayIcon1->setToolTip(text);
+        if (RzTrayIcon1)
+            RzTrayIcon1->setToolTip(text);
         return;
     case Property::TitleLabel:
         Label9->setText(text);

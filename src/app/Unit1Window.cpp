@@ -41,11 +41,6 @@ void TForm1::ConnectWindowHandlers()
     connect(N1, &QAction::triggered, this, [this] { N1Click(); });
     connect(N6, &QAction::triggered, this, [this] { N6Click(); });
     connect(N2, &QAction::triggered, this, [this] { N2Click(); });
-    connect(RzTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        const auto restoreReason = m_restoreOnSingleClick ? QSystemTrayIcon::Trigger : QSystemTrayIcon::DoubleClick;
-        if (reason == restoreReason)
-            restoreFromTray();
-    });
     // Pages brought to the front from code go through ShowPage, which keeps
     // this signal quiet.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) { PageControl1Change(index); });
@@ -54,7 +49,7 @@ void TForm1::ConnectWindowHandlers()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_laterPagesBuilt && AddPageEventFilter(watched, event))
+    if (m_laterPartsBuilt && AddPageEventFilter(watched, event))
         return true;
     if (watched == Label25 && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
@@ -91,7 +86,7 @@ void TForm1::FinishStart()
     // A box about a read waits until the reminder check runs: left open,
     // it must not hold back the reminders.
     const bool heldBefore = std::exchange(m_holdBoxes, true);
-    BuildLaterPages();
+    BuildLaterParts();
     ListUpdate();
     LoadNote();
     m_holdBoxes = heldBefore;
@@ -106,7 +101,7 @@ void TForm1::FinishStart()
 
 void TForm1::PageControl1Change(int index)
 {
-    BuildLaterPages(); // a page opened before the start finished
+    BuildLaterParts(); // a page opened before the start finished
     RzDateTimePicker2->setDateSilently(m_seams.clock->now().date());
     StatusBar1->showMessage(i18n::PageHint(UiLanguage, index));
     if (index == HistoryPage)
@@ -141,7 +136,8 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::EndWithoutQuestion()
 {
     m_endingWithoutQuestion = true;
-    RzTrayIcon1->hide();
+    if (RzTrayIcon1)
+        RzTrayIcon1->hide();
     // The window may sit hidden in the tray, where closing it would not end
     // the loop by itself.
     QCoreApplication::quit();
@@ -165,7 +161,7 @@ void TForm1::changeEvent(QEvent *event)
 
 void TForm1::MinimizeToTray()
 {
-    BuildLaterPages(); // the alarm's controls, should the start not have finished
+    BuildLaterParts(); // the alarm's controls, should the start not have finished
     RzBmpButton5Click();
     if (!QSystemTrayIcon::isSystemTrayAvailable() || !RzTrayIcon1->isVisible())
         return; // no tray on this desktop: an ordinary minimised window stays reachable
@@ -233,7 +229,7 @@ void TForm1::N2Click()
 
 void TForm1::Label25Click()
 {
-    BuildLaterPages(); // its box on the options page
+    BuildLaterParts(); // its box on the options page
     RzBmpButton2->setEnabled(true);
     LMDCheckBox3->setChecked(!LMDCheckBox3->isChecked()); // setChecked runs no user handler
     SetStayOnTop(LMDCheckBox3->isChecked());

@@ -267,7 +267,11 @@ void TestStartup::diaryReadAfterFirstPaint()
     QCOMPARE(int(form.UnvisibleList.size()), waits ? 0 : 2);
     QCOMPARE(form.recordModel()->rowCount(), waits ? 0 : 1);
     QCOMPARE(form.Timer1->isActive(), !waits);
-    QCOMPARE(form.RzTrayIcon1->isVisible(), false); // main.cpp shows it for a start in the tray
+    // The icon comes with the later pages, after the paint; main.cpp shows
+    // it for a start in the tray.
+    QCOMPARE(form.RzTrayIcon1 == nullptr, waits);
+    if (!waits)
+        QVERIFY(!form.RzTrayIcon1->isVisible());
 
     QList<bool> tickingDuringBox;
     fixture.fakes.messageBox.onError = [&tickingDuringBox, &form] { tickingDuringBox << form.Timer1->isActive(); };
@@ -333,10 +337,14 @@ void TestStartup::laterPagesAfterFirstPaint()
     QVERIFY(form.Label11 != nullptr);
     QCOMPARE(form.RzBmpButton7, nullptr);
     QVERIFY(!form.findChild<QWidget *>(QStringLiteral("Memo4")));
+    QCOMPARE(form.RzTrayIcon1, nullptr);
     form.showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY(form.Timer1->isActive());
     QVERIFY(form.RzBmpButton7 != nullptr);
+    QVERIFY(form.RzTrayIcon1 != nullptr);
+    QCOMPARE(form.RzTrayIcon1->toolTip(), whole.RzTrayIcon1->toolTip());
+    QCOMPARE(form.RzTrayIcon1->contextMenu(), form.PopupMenu1);
     QCOMPARE(form.Memo4->toPlainText(), QStringLiteral("a note\nof two lines"));
     const QStringList seen = ControlsSeen(form);
     for (const QString &line : expected)
