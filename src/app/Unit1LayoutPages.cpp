@@ -47,15 +47,12 @@ void TForm1::CreateRecordsPage()
     Panel3 = Place(new Band(BandBlue, page), "Panel3", 14, 37, 469, 25);
     Image2 = MakePicture(Panel3, "Image2", QStringLiteral(":/pictures/image2.png"), 6, 5);
     Label10 = MakeLabel(Panel3, "Label10", QStringLiteral("Записи "), 29, 6, 67, 11);
-    auto *filter = Place(new LineComboBox(Panel3), "RzLineComboBox1", 67, 3, 116, 21);
-    filter->setBackgroundColor(BandBlue);
-    RzLineComboBox1 = filter;
+    RzLineComboBox1 = Place(new LineComboBox(Panel3, BandBlue), "RzLineComboBox1", 67, 3, 116, 21);
     RzLineComboBox1->addItems({QStringLiteral("на сегодня"), QStringLiteral("на завтра"),
                                QStringLiteral("не напомненные"), QStringLiteral("по дате"), QStringLiteral("ВСЕ")});
     RzLineComboBox1->setCurrentIndex(0);
     RzLineComboBox1->setMaxVisibleItems(5);
-    RzDateTimePicker4 = Place(new DatePicker(Panel3), "RzDateTimePicker4", 207, 1, 78, 23);
-    RzDateTimePicker4->setBackgroundColor(BandBlue);
+    RzDateTimePicker4 = Place(new DatePicker(Panel3, BandBlue), "RzDateTimePicker4", 207, 1, 78, 23);
     RzDateTimePicker4->setWeekNumbersShown(true);
     RzDateTimePicker4->setTodaySource(ClockToday());
     Label21 = MakeLabel(Panel3, "Label21", QStringLiteral("Всего записей: "), 312, 6, 82, 13);

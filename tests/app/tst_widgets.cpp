@@ -30,6 +30,7 @@ private slots:
     void datePickerReportsUserChoices();
     void todayMarkFollowsItsSource();
     void calendarMadeWhenFirstOpened();
+    void groundGivenAtConstructionAsSetLater();
     void linkUnderlineInsideTheLabel_data();
     void linkUnderlineInsideTheLabel();
 };
@@ -357,6 +358,25 @@ void TestWidgets::calendarMadeWhenFirstOpened()
     QCOMPARE(calendar->selectedDate(), QDate(2004, 2, 3));
     QCOMPARE(picker.markedToday(), QDate(2004, 2, 3));
     QVERIFY(calendar->dateTextFormat(QDate(2004, 2, 3)).font().bold());
+}
+
+// A ground given when the control is made looks as one set afterwards.
+void TestWidgets::groundGivenAtConstructionAsSetLater()
+{
+    const QColor ground(0xA6, 0xCA, 0xF0);
+    LineComboBox madeWith(nullptr, ground);
+    LineComboBox setLater;
+    QVERIFY(setLater.styleSheet() != madeWith.styleSheet());
+    setLater.setBackgroundColor(ground);
+    QCOMPARE(madeWith.backgroundColor(), ground);
+    QCOMPARE(madeWith.styleSheet(), setLater.styleSheet());
+
+    DatePicker pickerMadeWith(nullptr, ground);
+    DatePicker pickerSetLater;
+    QVERIFY(pickerSetLater.styleSheet() != pickerMadeWith.styleSheet());
+    pickerSetLater.setBackgroundColor(ground);
+    QCOMPARE(pickerMadeWith.backgroundColor(), ground);
+    QCOMPARE(pickerMadeWith.styleSheet(), pickerSetLater.styleSheet());
 }
 
 void TestWidgets::linkUnderlineInsideTheLabel_data()

@@ -109,7 +109,8 @@ void FlatSpinEdit::paintEvent(QPaintEvent *event)
 
 // DatePicker ----------------------------------------------------------------
 
-DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent), m_color(DefaultFrame)
+DatePicker::DatePicker(QWidget *parent, const QColor &background)
+    : QDateEdit(parent), m_color(DefaultFrame), m_background(background)
 {
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("dd.MM.yyyy - "));
@@ -257,7 +258,8 @@ void DatePicker::paintEvent(QPaintEvent *event)
 
 // LineComboBox --------------------------------------------------------------
 
-LineComboBox::LineComboBox(QWidget *parent) : QComboBox(parent), m_color(DefaultFrame), m_background(palette::White)
+LineComboBox::LineComboBox(QWidget *parent, const QColor &background)
+    : QComboBox(parent), m_color(DefaultFrame), m_background(background)
 {
     setEditable(false);
     // A plain list delegate: rows as high as the style sheet says.

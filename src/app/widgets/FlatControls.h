@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include "Palette.h"
+
 class QCalendarWidget;
 
 // Edits, spin edits, date pickers and the filter selector with a flat
@@ -54,7 +56,9 @@ private:
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:
-    explicit DatePicker(QWidget *parent = nullptr);
+    // `background` is the field's ground, none for the style's: given here,
+    // the style sheet is made once.
+    explicit DatePicker(QWidget *parent = nullptr, const QColor &background = QColor());
     void setFrameColor(const QColor &color);
     QColor frameColor() const { return m_color; }
     void setDateSilently(const QDate &date);
@@ -104,7 +108,7 @@ private:
 class LineComboBox : public QComboBox {
     Q_OBJECT
 public:
-    explicit LineComboBox(QWidget *parent = nullptr);
+    explicit LineComboBox(QWidget *parent = nullptr, const QColor &background = palette::White);
     void setBackgroundColor(const QColor &color);
     QColor backgroundColor() const { return m_background; }
     void setFrameColor(const QColor &color);
