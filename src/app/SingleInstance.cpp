@@ -3,24 +3,20 @@
 #include <cerrno>
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSocketNotifier>
-#include <QSysInfo>
-#include <QThread>
 #include <QTimer>
 
 #include "platform/PrivateFolder.h"
 #include "platform/UnixSocket.h"
 
+#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -29,12 +25,9 @@ const QByteArray ShowRequest = "tolvik-show\n";
 const QByteArray Greeting = "tolvik-shown\n";
 const QString LockFileName = QStringLiteral("tolvik.lock");
 
-// A planner writes its name into the lock right after making it; a lock
-// without one that is older than this was left half made.
-constexpr qint64 HalfMadeLockAgeMs = 2000;
-// How long a start keeps trying before it gives up on a lock it cannot read.
-constexpr qint64 GiveUpMs = 5000;
-constexpr unsigned long RetryMs = 50;
+// Times a start takes the lock anew after finding it was taken on a lock
+// file that an ending planner had just removed.
+constexpr int LockAttempts = 8;
 // What a start gives the running planner: to take its call, to take the
 // request, to send the greeting.
 constexpr qint64 ConnectMs = 1000;
@@ -62,12 +55,6 @@ bool RemoveNonFolder(const QString &path)
     const QByteArray native = QFile::encodeName(path);
     struct stat info;
     return ::lstat(native.constData(), &info) == 0 && !S_ISDIR(info.st_mode) && ::unlink(native.constData()) == 0;
-}
-
-bool IsOlderThan(const QString &path, qint64 milliseconds)
-{
-    const QDateTime modified = QFileInfo(path).lastModified();
-    return modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > milliseconds;
 }
 
 // The planner's greeting, and whatever came with it before the deadline.
@@ -193,9 +180,6 @@ SingleInstance::SingleInstance(const QString &dataFolder, bool folderWritable, Q
     m_lockPath = folderWritable || privateFolder.isEmpty()
                      ? QDir(dataFolder).filePath(LockFileName)
                      : QDir(privateFolder).filePath(key + QStringLiteral(".lock"));
-    m_lock = std::make_unique<QLockFile>(m_lockPath);
-    // Only a lock whose owner is gone is stale, however long a planner runs.
-    m_lock->setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance()
@@ -203,62 +187,69 @@ SingleInstance::~SingleInstance()
     // The socket goes before the lock: once the lock is free, a new planner
     // may already be listening at the same name.
     stopListening();
+    // Removed while still held: a start that opened the file just before
+    // finds, once it has the lock, that the file at the path is not the one
+    // it locked, and tries again.
+    if (m_lock.isValid())
+        ::unlink(QFile::encodeName(m_lockPath).constData());
 }
 
 SingleInstance::Outcome SingleInstance::start()
 {
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        errno = 0;
-        if (m_lock->tryLock(0)) {
-            listen();
-            return Outcome::Primary;
-        }
-        if (m_lock->error() != QLockFile::LockFailedError) {
-            m_errorNumber = lockErrorNumber(errno);
-            return Outcome::Failed;
-        }
-        const Holder holder = lockHolder();
-        if (holder == Holder::Alive) {
-            if (askRunningPlanner())
-                return Outcome::HandedOver;
-            // The holder may have ended meanwhile; else it is a planner still starting.
-            if (m_lock->tryLock(0)) {
-                listen();
-                return Outcome::Primary;
-            }
-            return Outcome::OtherStarting;
-        }
-        // A lock of a planner that is gone is taken over by tryLock itself. One
-        // that names nobody is a folder in the lock's place, or the lock of a
-        // planner that died before it wrote its name.
-        if (holder == Holder::Unnamed) {
-            if (!QFileInfo(m_lockPath).isFile()) {
-                m_errorNumber = EEXIST;
-                return Outcome::Failed;
-            }
-            if (IsOlderThan(m_lockPath, HalfMadeLockAgeMs))
-                (void)m_lock->removeStaleLockFile(); // refused while a live owner holds it
-        }
-        if (waited.elapsed() > GiveUpMs) {
-            m_errorNumber = EEXIST;
-            return Outcome::Failed;
-        }
-        QThread::msleep(RetryMs);
+    const LockResult first = takeLock();
+    if (first == LockResult::Taken) {
+        listen();
+        return Outcome::Primary;
     }
+    if (first == LockResult::Failed)
+        return Outcome::Failed;
+    if (askRunningPlanner())
+        return Outcome::HandedOver;
+    // The holder may have ended meanwhile; else it is a planner still starting.
+    const LockResult second = takeLock();
+    if (second == LockResult::Taken) {
+        listen();
+        return Outcome::Primary;
+    }
+    return second == LockResult::Failed ? Outcome::Failed : Outcome::OtherStarting;
 }
 
-SingleInstance::Holder SingleInstance::lockHolder() const
+// The lock is the kernel's lock on the open lock file, not the file itself:
+// it goes with the process however that ends, so the file a killed planner
+// leaves behind is simply locked again, and nothing needs to be written into
+// it or synced to disk.
+SingleInstance::LockResult SingleInstance::takeLock()
 {
-    qint64 pid = 0;
-    QString hostName;
-    QString appName;
-    if (!m_lock->getLockInfo(&pid, &hostName, &appName) || pid <= 0)
-        return Holder::Unnamed;
-    if (!hostName.isEmpty() && hostName != QSysInfo::machineHostName())
-        return Holder::Alive; // another machine's planner: we cannot look, so it counts as running
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM ? Holder::Alive : Holder::Gone;
+    const QByteArray path = QFile::encodeName(m_lockPath);
+    for (int attempt = 0; attempt < LockAttempts; ++attempt) {
+        platform::Descriptor lock(::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
+        if (!lock.isValid()) {
+            m_errorNumber = errno;
+            return LockResult::Failed;
+        }
+        int locked = 0;
+        do
+            locked = ::flock(lock.get(), LOCK_EX | LOCK_NB);
+        while (locked != 0 && errno == EINTR);
+        if (locked != 0) {
+            if (errno == EWOULDBLOCK)
+                return LockResult::Held;
+            m_errorNumber = errno;
+            return LockResult::Failed;
+        }
+        // A planner that was ending may have removed the file between our
+        // open and our lock: a lock on a file nobody else can find keeps
+        // nobody out. Only the file at the path counts.
+        struct stat lockedFile;
+        struct stat atPath;
+        if (::fstat(lock.get(), &lockedFile) == 0 && ::stat(path.constData(), &atPath) == 0 &&
+            lockedFile.st_dev == atPath.st_dev && lockedFile.st_ino == atPath.st_ino) {
+            m_lock.reset(lock.release());
+            return LockResult::Taken;
+        }
+    }
+    m_errorNumber = EAGAIN;
+    return LockResult::Failed;
 }
 
 bool SingleInstance::askRunningPlanner() const
@@ -321,22 +312,4 @@ void SingleInstance::stopListening()
     m_doorbell = nullptr;
     m_listener.reset();
     ::unlink(QFile::encodeName(m_socketPath).constData());
-}
-
-int SingleInstance::lockErrorNumber(int errorAfterTry) const
-{
-    if (errorAfterTry != 0)
-        return errorAfterTry;
-    const QByteArray folder = QFile::encodeName(QFileInfo(m_lockPath).path());
-    struct stat info;
-    if (::stat(folder.constData(), &info) != 0)
-        return errno;
-    if (!S_ISDIR(info.st_mode))
-        return ENOTDIR;
-    if (::access(folder.constData(), W_OK | X_OK) != 0)
-        return errno;
-    struct statvfs filesystem;
-    if (::statvfs(folder.constData(), &filesystem) == 0 && (filesystem.f_flag & ST_RDONLY))
-        return EROFS;
-    return 0;
 }

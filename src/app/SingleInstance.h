@@ -7,7 +7,6 @@
 
 #include "platform/UnixSocket.h"
 
-class QLockFile;
 class QSocketNotifier;
 
 // One running planner per data folder. Holding a lock file in the folder is
@@ -46,19 +45,19 @@ signals:
     void activationRequested();
 
 private:
-    enum class Holder { Alive, Gone, Unnamed };
+    enum class LockResult { Taken, Held, Failed };
 
-    Holder lockHolder() const;
+    // Failed sets m_errorNumber.
+    LockResult takeLock();
     bool askRunningPlanner() const;
     void listen();
     void acceptCallers();
     void pauseDoorbell();
     void stopListening();
-    int lockErrorNumber(int errorAfterTry) const;
 
     QString m_lockPath;
     QString m_socketPath;
-    std::unique_ptr<QLockFile> m_lock;
+    platform::Descriptor m_lock;
     platform::Descriptor m_listener;
     QSocketNotifier *m_doorbell = nullptr;
     int m_errorNumber = 0;

@@ -271,9 +271,11 @@ void TestSingleInstance::lockTrouble_data()
     QTest::addColumn<QByteArray>("outcome");
     QTest::addColumn<int>("exitStatus");
     QTest::newRow("a folder in the lock's place")
-        << "folder" << QByteArray("failed ") + QByteArray::number(EEXIST) << 1;
+        << "folder" << QByteArray("failed ") + QByteArray::number(EISDIR) << 1;
     QTest::newRow("data folder missing") << "missing" << QByteArray("failed ") + QByteArray::number(ENOENT) << 1;
     QTest::newRow("an empty lock left half made") << "empty" << QByteArray("primary") << 0;
+    // A link is not followed: nothing is made where it points.
+    QTest::newRow("a link in the lock's place") << "link" << QByteArray("failed ") + QByteArray::number(ELOOP) << 1;
 }
 
 void TestSingleInstance::lockTrouble()
@@ -288,6 +290,8 @@ void TestSingleInstance::lockTrouble()
         QVERIFY(QDir().mkdir(lockPath));
     } else if (trouble == QLatin1String("missing")) {
         folder = root.filePath(QStringLiteral("gone"));
+    } else if (trouble == QLatin1String("link")) {
+        QVERIFY(QFile::link(root.filePath(QStringLiteral("elsewhere")), lockPath));
     } else {
         QVERIFY(WriteFile(lockPath, QByteArray()));
         const struct utimbuf aMinuteAgo = {time(nullptr) - 60, time(nullptr) - 60};
@@ -296,6 +300,11 @@ void TestSingleInstance::lockTrouble()
     Probe probe(folder);
     QCOMPARE(StartOne(probe), outcome);
     QCOMPARE(probe.finish(), exitStatus);
+    QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("elsewhere"))));
+    // A planner that ends takes its lock file with it; one in trouble leaves
+    // what was in the way.
+    QCOMPARE(QFileInfo(lockPath).exists() || QFileInfo(lockPath).isSymLink(),
+             trouble != QLatin1String("missing") && exitStatus != 0);
 }
 
 void TestSingleInstance::unwritableFolderLocksPrivately()
