@@ -8,7 +8,8 @@
 #   window   milliseconds from the process start to its window on screen
 #            (window and frame mapped, seen through X events by window_clock)
 #   RSS/PSS  resident and proportional memory one second after that, MiB
-#   CPU      processor time while idle, milliseconds per second
+#   CPU      processor time while idle (from two seconds after the window
+#            on), milliseconds per second
 #   wake     times the process was put on a processor while idle, per second
 #   listed   for the planner, milliseconds from its main() to the record
 #            list filled: the window shows first and reads the diary once
@@ -119,6 +120,10 @@ measure() { # home, program...
     sleep 1
     rss=$(kb_of "$pid" status VmRSS)
     pss=$(kb_of "$pid" smaps_rollup Pss)
+    # Idle from two seconds on: the planner's first tick, a second after its
+    # list is filled, sets the clock and today labels for the first time,
+    # which is start-up work, not waiting.
+    sleep 1
     before=$(sched_totals "$pid")
     sleep "$idle_seconds"
     after=$(sched_totals "$pid")
