@@ -360,23 +360,26 @@ void TestWidgets::calendarMadeWhenFirstOpened()
     QVERIFY(calendar->dateTextFormat(QDate(2004, 2, 3)).font().bold());
 }
 
+namespace {
+
 // A ground given when the control is made looks as one set afterwards.
-void TestWidgets::groundGivenAtConstructionAsSetLater()
+template <class Control> void CompareGroundGivenAtConstruction(const QColor &ground)
 {
-    const QColor ground(0xA6, 0xCA, 0xF0);
-    LineComboBox madeWith(nullptr, ground);
-    LineComboBox setLater;
+    Control madeWith(nullptr, ground);
+    Control setLater;
     QVERIFY(setLater.styleSheet() != madeWith.styleSheet());
     setLater.setBackgroundColor(ground);
     QCOMPARE(madeWith.backgroundColor(), ground);
     QCOMPARE(madeWith.styleSheet(), setLater.styleSheet());
+}
 
-    DatePicker pickerMadeWith(nullptr, ground);
-    DatePicker pickerSetLater;
-    QVERIFY(pickerSetLater.styleSheet() != pickerMadeWith.styleSheet());
-    pickerSetLater.setBackgroundColor(ground);
-    QCOMPARE(pickerMadeWith.backgroundColor(), ground);
-    QCOMPARE(pickerMadeWith.styleSheet(), pickerSetLater.styleSheet());
+} // namespace
+
+void TestWidgets::groundGivenAtConstructionAsSetLater()
+{
+    const QColor ground(0xA6, 0xCA, 0xF0);
+    CompareGroundGivenAtConstruction<LineComboBox>(ground);
+    CompareGroundGivenAtConstruction<DatePicker>(ground);
 }
 
 void TestWidgets::linkUnderlineInsideTheLabel_data()
