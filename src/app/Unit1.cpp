@@ -49,11 +49,11 @@ TForm1::TForm1(const QString &programFolder, const WindowSeams &seams, QWidget *
     CreateComponents();
     ConnectWindowHandlers();
     ConnectRecordsHandlers();
+    if (!m_startUnfinished)
+        BuildLaterParts();
 
     FormCreate();
     Init();
-    if (!m_startUnfinished)
-        BuildLaterParts();
     RzLineComboBox1->setCurrentIndex(diary::FilterToday);
     if (m_startUnfinished) {
         // Should the window never be painted (covered, or held back by the
@@ -93,6 +93,8 @@ void TForm1::Init()
     RzDateTimePicker4->setDateSilently(m_seams.clock->now().date());
     ApplyStartOptions(m_startOptions);
     ApplyBorderOption(m_startOptions);
+    if (m_laterPartsBuilt)
+        InitLaterPageFields();
 }
 
 void TForm1::BuildLaterParts()
@@ -106,7 +108,10 @@ void TForm1::BuildLaterParts()
     ConnectPhonesHandlers();
     ConnectAddRecordHandlers();
     ConnectReminderHandlers();
-    InitLaterPages();
+    // Built before Init, the pages take the start options with the window;
+    // built after the window is up, they take them now.
+    if (m_built)
+        InitLaterPages();
 }
 
 void TForm1::InitLaterPages()
@@ -115,9 +120,13 @@ void TForm1::InitLaterPages()
     // Once more for the texts of the pages made now, and the language button.
     if (m_startOptions.language)
         ApplyLanguage(UiLanguage);
-    LMDCheckBox4->setChecked(m_seams.startWithSession->isEnabled());
     ApplyBorderOption(m_startOptions);
+    InitLaterPageFields();
+}
 
+void TForm1::InitLaterPageFields()
+{
+    LMDCheckBox4->setChecked(m_seams.startWithSession->isEnabled());
     Label7->setText(i18n::VersionTag());
     RzDateTimePicker2->setDateSilently(m_seams.clock->now().date());
 }

@@ -382,7 +382,10 @@ private:
     // page before building them, right after its first paint; a start in the
     // tray, and anything that needs one of them earlier, builds them at once.
     void BuildLaterParts();
+    // The start options, texts and frames for pages built after the window
+    // is up; and the fields of the later pages every start fills.
     void InitLaterPages();
+    void InitLaterPageFields();
     // The options file, read before the window is built: it says whether the
     // window opens at start.
     void ReadStartOptions();

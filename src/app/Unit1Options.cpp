@@ -160,7 +160,7 @@ void TForm1::ApplyBorderOption(const settings::Options &options)
 {
     if (!options.blackBorders)
         return;
-    if (LMDCheckBox6)
+    if (m_laterPartsBuilt)
         LMDCheckBox6->setChecked(*options.blackBorders);
     if (*options.blackBorders)
         ApplyBlackBorders();
@@ -207,10 +207,6 @@ void TForm1::ApplyLanguage(i18n::Language language)
 {
     TodayPrefix = i18n::TodayPrefix(language);
     UiLanguage = language;
-    // Before the later pages are built, the texts of the first page and the
-    // window; the later pages take theirs when they are built.
-    if (LMDRadioGroup1)
-        LMDRadioGroup1->setItemIndex(language);
 
     // The application's title goes first: the window title is shown with it.
     for (const i18n::TextEntry &entry : i18n::TextTable())
@@ -222,7 +218,11 @@ void TForm1::ApplyLanguage(i18n::Language language)
     // The bare title is set anew above, so the version never accumulates.
     Label9->setText(Label9->text() + i18n::VersionText);
 
+    // Before the later pages are built, the texts of the first page and the
+    // window (a text's control is looked for by name); the later pages take
+    // theirs when they are built.
     if (m_laterPartsBuilt) {
+        LMDRadioGroup1->setItemIndex(language);
         RzSpinEdit4->move(i18n::SpinEdit4Left(language), RzSpinEdit4->y());
         Label17->move(i18n::Label17Left(language), Label17->y());
     }
@@ -240,7 +240,7 @@ void TForm1::ApplyText(const i18n::TextEntry &entry, const QString &text)
         QGuiApplication::setApplicationDisplayName(text);
         return;
     case Property::TrayHint:
-        if (RzTrayIcon1)
+        if (m_laterPartsBuilt)
             RzTrayIcon1->setToolTip(text);
         return;
     case Property::TitleLabel:
@@ -258,7 +258,7 @@ void TForm1::ApplyText(const i18n::TextEntry &entry, const QString &text)
     case Property::ColumnCaption:
         if (target == QLatin1String("RzListView1"))
             m_recordModel->setColumnCaption(entry.index, text);
-        else if (m_phoneModel)
+        else if (m_laterPartsBuilt)
             m_phoneModel->setHeaderData(entry.index, Qt::Horizontal, text);
         return;
     case Property::MenuItem:

@@ -136,7 +136,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::EndWithoutQuestion()
 {
     m_endingWithoutQuestion = true;
-    if (RzTrayIcon1)
+    if (m_laterPartsBuilt)
         RzTrayIcon1->hide();
     // The window may sit hidden in the tray, where closing it would not end
     // the loop by itself.
