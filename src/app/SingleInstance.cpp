@@ -196,22 +196,23 @@ SingleInstance::~SingleInstance()
 
 SingleInstance::Outcome SingleInstance::start()
 {
-    const LockResult first = takeLock();
-    if (first == LockResult::Taken) {
+    LockResult lock = takeLock();
+    if (lock == LockResult::Held) {
+        if (askRunningPlanner())
+            return Outcome::HandedOver;
+        // The holder may have ended meanwhile; else it is a planner still starting.
+        lock = takeLock();
+    }
+    switch (lock) {
+    case LockResult::Taken:
         listen();
         return Outcome::Primary;
+    case LockResult::Held:
+        return Outcome::OtherStarting;
+    case LockResult::Failed:
+        break;
     }
-    if (first == LockResult::Failed)
-        return Outcome::Failed;
-    if (askRunningPlanner())
-        return Outcome::HandedOver;
-    // The holder may have ended meanwhile; else it is a planner still starting.
-    const LockResult second = takeLock();
-    if (second == LockResult::Taken) {
-        listen();
-        return Outcome::Primary;
-    }
-    return second == LockResult::Failed ? Outcome::Failed : Outcome::OtherStarting;
+    return Outcome::Failed;
 }
 
 // The lock is the kernel's lock on the open lock file, not the file itself:
