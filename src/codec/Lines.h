@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 #include <QByteArrayView>
 #include <QStringView>
 
@@ -30,7 +32,8 @@ public:
 
     bool atEnd() const { return m_pos >= m_text.size(); }
 
-    // The next line. Call only while !atEnd().
+    // The next line. Call only while !atEnd(). Inline: a diary's read asks
+    // for four short lines a record.
     BasicLine<View> next();
 
 private:
@@ -40,6 +43,67 @@ private:
     qsizetype m_pos = 0;
     Breaks m_breaks;
 };
+
+namespace lines_detail {
+
+// The first `c` at or after `from`, or -1.
+inline qsizetype IndexOf(QStringView text, char c, qsizetype from)
+{
+    return text.indexOf(QChar(c), from);
+}
+
+inline qsizetype IndexOf(QByteArrayView bytes, char c, qsizetype from)
+{
+    if (from >= bytes.size())
+        return -1;
+    const void *found = std::memchr(bytes.data() + from, c, size_t(bytes.size() - from));
+    return found ? static_cast<const char *>(found) - bytes.data() : -1;
+}
+
+inline bool Is(QChar c, char what)
+{
+    return c == QLatin1Char(what);
+}
+
+inline bool Is(char c, char what)
+{
+    return c == what;
+}
+
+} // namespace lines_detail
+
+template <typename View> inline BasicLine<View> BasicLineWalker<View>::next()
+{
+    using lines_detail::IndexOf;
+    using lines_detail::Is;
+    const qsizetype start = m_pos;
+    qsizetype end = -1;
+    switch (m_breaks) {
+    case Breaks::Lf:
+        end = IndexOf(m_text, '\n', start);
+        break;
+    case Breaks::Cr:
+        end = IndexOf(m_text, '\r', start);
+        break;
+    case Breaks::Both:
+        for (qsizetype i = start; i < m_text.size() && end < 0; ++i)
+            if (Is(m_text[i], '\r') || Is(m_text[i], '\n'))
+                end = i;
+        break;
+    }
+    if (end < 0) {
+        m_pos = m_text.size();
+        return {m_text.sliced(start), false};
+    }
+
+    m_pos = end + 1;
+    qsizetype textEnd = end;
+    if (m_breaks == Breaks::Lf && end > start && Is(m_text[end - 1], '\r'))
+        --textEnd; // the CR of CR LF
+    else if (m_breaks == Breaks::Both && Is(m_text[end], '\r') && m_pos < m_text.size() && Is(m_text[m_pos], '\n'))
+        ++m_pos; // CR LF is one line end
+    return {m_text.sliced(start, textEnd - start), true};
+}
 
 using Line = BasicLine<QStringView>;
 using LineWalker = BasicLineWalker<QStringView>;

@@ -57,6 +57,29 @@ std::uint64_t Load8(const char *data)
     return word;
 }
 
+std::uint32_t Load4(const char *data)
+{
+    std::uint32_t word = 0;
+    std::memcpy(&word, data, sizeof word);
+    return word;
+}
+
+// Equal bytes. The shared fields are mostly 4 to 16 bytes long: those are
+// compared as two words that may overlap, without a call.
+bool SameBytes(QByteArrayView a, QByteArrayView b)
+{
+    const size_t size = size_t(a.size());
+    if (size != size_t(b.size()))
+        return false;
+    const char *x = a.data();
+    const char *y = b.data();
+    if (size >= 8 && size <= 16)
+        return Load8(x) == Load8(y) && Load8(x + size - 8) == Load8(y + size - 8);
+    if (size >= 4 && size < 8)
+        return Load4(x) == Load4(y) && Load4(x + size - 4) == Load4(y + size - 4);
+    return std::memcmp(x, y, size) == 0;
+}
+
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t word)
 {
     hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
@@ -92,64 +115,106 @@ std::uint32_t BytesHash(QByteArrayView bytes)
 //
 // An open-addressed table for one kind of field: a lookup hashes the bytes
 // once and compares small hashes, which stay in the cache, before it touches
-// a string. A kind of field with a usual form may bring a hash of its own
-// (never 0).
-constexpr int NoSlot = -1;
-
+// a string. It starts small and doubles when half full, so it stays as small
+// as the texts it holds, up to room for `most` texts. A kind of field with a
+// usual form may bring a hash of its own (never 0).
 template <std::uint32_t (*HashOf)(QByteArrayView) = BytesHash> class SharedTexts {
 public:
-    explicit SharedTexts(size_t slotCount) : m_mask(slotCount - 1), m_hashes(slotCount, 0), m_slots(slotCount)
-    {
-        Q_ASSERT((slotCount & m_mask) == 0);
-    }
+    explicit SharedTexts(size_t most) : m_mostSlots(SlotsFor(most)) { resize(FirstSlots); }
 
-    size_t slotCount() const { return m_mask + 1; }
-
-    // The field's text; `slot` tells which shared string it is, or NoSlot.
-    QString take(QByteArrayView bytes, int *slot = nullptr)
+    // The field's text. `mark`, when asked for, points to one byte kept with
+    // a shared text for the caller's own use (0 at first), or is null for a
+    // text that is not shared; it holds until the next take.
+    QString take(QByteArrayView bytes, unsigned char **mark = nullptr)
     {
-        if (slot)
-            *slot = NoSlot;
+        if (mark)
+            *mark = nullptr;
         if (bytes.isEmpty() || bytes.size() > LongestShared)
             return codec::FromAnsi(bytes);
         const std::uint32_t hash = HashOf(bytes);
         size_t at = hash & m_mask;
         for (; m_hashes[at] != 0; at = (at + 1) & m_mask) {
-            if (m_hashes[at] == hash && BytesOf(m_slots[at]) == bytes) {
-                if (slot)
-                    *slot = int(at);
-                return m_slots[at].text;
-            }
+            if (m_hashes[at] == hash && SameBytes(BytesOf(m_slots[at]), bytes))
+                return found(m_slots[at], mark);
         }
-        // A hostile diary of unique fields gains nothing from the table:
-        // once it is half full, fields are decoded as they come.
-        if (m_used >= slotCount() / 2)
-            return codec::FromAnsi(bytes);
+        if (m_used >= slotCount() / 2) {
+            // A hostile diary of unique fields gains nothing from the table:
+            // once it is half full at its largest, fields are decoded as they come.
+            if (slotCount() >= m_mostSlots)
+                return codec::FromAnsi(bytes);
+            resize(2 * slotCount());
+            at = FreeSlotFor(hash);
+        }
         ++m_used;
         m_hashes[at] = hash;
         Slot &free = m_slots[at];
-        free.offset = m_bytes.size();
+        free.offset = std::uint32_t(m_bytes.size());
         free.text = codec::FromAnsi(bytes);
         m_bytes.append(bytes.data(), size_t(bytes.size()));
-        if (slot)
-            *slot = int(at);
-        return free.text;
+        return found(free, mark);
     }
 
 private:
     static constexpr qsizetype LongestShared = 300;
+    static constexpr size_t FirstSlots = 256;
 
     struct Slot {
-        size_t offset = 0; // of the field's bytes in m_bytes
+        std::uint32_t offset = 0; // of the field's bytes in m_bytes
+        unsigned char mark = 0;
         QString text;
     };
+
+    // Twice the texts, so that a lookup finds a free slot soon.
+    static size_t SlotsFor(size_t most)
+    {
+        size_t count = FirstSlots;
+        while (count < 2 * most)
+            count *= 2;
+        return count;
+    }
+
+    size_t slotCount() const { return m_mask + 1; }
+
+    static QString found(Slot &slot, unsigned char **mark)
+    {
+        if (mark)
+            *mark = &slot.mark;
+        return slot.text;
+    }
 
     QByteArrayView BytesOf(const Slot &slot) const
     {
         return QByteArrayView(m_bytes.data() + slot.offset, slot.text.size());
     }
 
-    size_t m_mask;
+    size_t FreeSlotFor(std::uint32_t hash) const
+    {
+        size_t at = hash & m_mask;
+        while (m_hashes[at] != 0)
+            at = (at + 1) & m_mask;
+        return at;
+    }
+
+    // Moves the texts into a table of `count` slots; their hashes are kept,
+    // so none is hashed again.
+    void resize(size_t count)
+    {
+        std::vector<std::uint32_t> hashes(count, 0);
+        std::vector<Slot> oldSlots(count);
+        std::swap(hashes, m_hashes);
+        std::swap(oldSlots, m_slots);
+        m_mask = count - 1;
+        for (size_t old = 0; old < hashes.size(); ++old) {
+            if (hashes[old] == 0)
+                continue;
+            const size_t at = FreeSlotFor(hashes[old]);
+            m_hashes[at] = hashes[old];
+            m_slots[at] = std::move(oldSlots[old]);
+        }
+    }
+
+    size_t m_mostSlots;
+    size_t m_mask = 0;
     std::vector<std::uint32_t> m_hashes; // 0: a free slot
     std::vector<Slot> m_slots;
     std::string m_bytes; // the shared fields' bytes, one after another
@@ -173,53 +238,18 @@ std::uint32_t DateHash(QByteArrayView bytes)
     return Folded(std::uint64_t(value) * 0x9E3779B97F4A7C15ULL);
 }
 
-// Whether each shared date text is a date, worked out once for each. A date
-// that is not shared is checked every time: such dates are rare.
-class DateChecks {
-public:
-    explicit DateChecks(size_t slotCount) : m_known(slotCount, Unknown) {}
-
-    bool isDate(const QString &date, int slot)
-    {
-        if (slot == NoSlot)
-            return ParseShortDate(date).has_value();
-        Known &known = m_known[size_t(slot)];
-        if (known == Unknown)
-            known = ParseShortDate(date) ? Date : NotDate;
-        return known == Date;
-    }
-
-private:
+// Whether a date text is a date: worked out once for each shared date and
+// kept in its mark. A date that is not shared is checked every time: such
+// dates are rare.
+bool IsDate(const QString &date, unsigned char *mark)
+{
     enum Known : unsigned char { Unknown, Date, NotDate };
-    std::vector<Known> m_known;
-};
-
-// The times of day "hh:mm" and the flag strings of ten '0' or '1' have few
-// values and a fixed form: such a field is found by its value, without a
-// hash; any other form goes through a table of shared texts.
-class IndexedTexts {
-public:
-    using IndexOf = int (*)(QByteArrayView bytes); // -1: not of the form
-    static constexpr size_t OtherFormSlots = 256;
-
-    IndexedTexts(size_t count, IndexOf indexOf) : m_texts(count), m_indexOf(indexOf), m_others(OtherFormSlots) {}
-
-    QString take(QByteArrayView bytes)
-    {
-        const int index = m_indexOf(bytes);
-        if (index < 0)
-            return m_others.take(bytes);
-        QString &text = m_texts[size_t(index)];
-        if (text.isNull())
-            text = codec::FromAnsi(bytes);
-        return text;
-    }
-
-private:
-    std::vector<QString> m_texts;
-    IndexOf m_indexOf;
-    SharedTexts<> m_others;
-};
+    if (!mark)
+        return ParseShortDate(date).has_value();
+    if (*mark == Unknown)
+        *mark = ParseShortDate(date) ? Date : NotDate;
+    return *mark == Date;
+}
 
 constexpr int MinutesPerDay = 24 * 60;
 constexpr int FlagCount = 10;
@@ -260,36 +290,94 @@ int FlagBits(QByteArrayView bytes)
     return bits;
 }
 
+// Every text of a fixed form with few values, "hh:mm" or ten flags, laid
+// out one after another at compile time.
+template <int Count, int Width> struct FixedTexts {
+    char16_t chars[Count * Width] = {};
+};
+
+constexpr FixedTexts<MinutesPerDay, 5> MakeTimeTexts()
+{
+    FixedTexts<MinutesPerDay, 5> texts;
+    for (int minute = 0; minute < MinutesPerDay; ++minute) {
+        char16_t *text = texts.chars + minute * 5;
+        const int hours = minute / 60;
+        text[0] = char16_t(u'0' + hours / 10);
+        text[1] = char16_t(u'0' + hours % 10);
+        text[2] = u':';
+        text[3] = char16_t(u'0' + minute % 60 / 10);
+        text[4] = char16_t(u'0' + minute % 10);
+    }
+    return texts;
+}
+
+constexpr FixedTexts<1 << FlagCount, FlagCount> MakeFlagTexts()
+{
+    FixedTexts<1 << FlagCount, FlagCount> texts;
+    for (int bits = 0; bits < 1 << FlagCount; ++bits)
+        for (int at = 0; at < FlagCount; ++at)
+            texts.chars[bits * FlagCount + at] = bits >> (FlagCount - 1 - at) & 1 ? u'1' : u'0';
+    return texts;
+}
+
+constexpr FixedTexts<MinutesPerDay, 5> TimeTexts = MakeTimeTexts();
+constexpr FixedTexts<1 << FlagCount, FlagCount> FlagTexts = MakeFlagTexts();
+
+// The times of day and the flag strings are found by their value, without a
+// hash, and refer to the texts above: they live as long as the program, so a
+// record copies them without allocating or counting references, for every
+// record of a large diary. A field of any other form goes through a table
+// of shared texts.
+template <int Count, int Width> class IndexedTexts {
+public:
+    using IndexOf = int (*)(QByteArrayView bytes); // -1: not of the form
+    static constexpr size_t OtherFormsShared = 128;
+
+    IndexedTexts(const FixedTexts<Count, Width> &texts, IndexOf indexOf)
+        : m_texts(texts), m_indexOf(indexOf), m_others(OtherFormsShared)
+    {
+    }
+
+    QString take(QByteArrayView bytes)
+    {
+        const int index = m_indexOf(bytes);
+        if (index < 0)
+            return m_others.take(bytes);
+        return QString::fromRawData(reinterpret_cast<const QChar *>(m_texts.chars + index * Width), Width);
+    }
+
+private:
+    const FixedTexts<Count, Width> &m_texts;
+    IndexOf m_indexOf;
+    SharedTexts<> m_others;
+};
+
 // A record of the diary's own making is at least 48 bytes long.
 constexpr qsizetype SmallestRecord = 48;
-
-// Slots for a table that may share up to `most` texts: twice the records the
-// file can hold, so a small diary does not pay for a large table.
-size_t SlotsFor(QByteArrayView bytes, size_t most)
-{
-    const size_t records = size_t(bytes.size() / SmallestRecord) + 1;
-    size_t count = 256;
-    while (count < 2 * most && count < 2 * records)
-        count *= 2;
-    return count;
-}
 
 // Tables of a size for a diary of many years; a larger one shares less.
 struct ReadState {
     explicit ReadState(QByteArrayView bytes)
-        : lines(bytes), dates(SlotsFor(bytes, 16384)), // 45 years of days
-          times(MinutesPerDay, MinuteOfDay), files(SlotsFor(bytes, 512)), flags(1 << FlagCount, FlagBits),
-          dateChecks(dates.slotCount())
+        : lines(bytes), dates(16384), // 45 years of days
+          times(TimeTexts, MinuteOfDay), files(512), flags(FlagTexts, FlagBits)
     {
     }
 
     codec::ByteLineWalker lines;
     SharedTexts<DateHash> dates;
-    IndexedTexts times;
+    IndexedTexts<MinutesPerDay, 5> times;
     SharedTexts<> files;
-    IndexedTexts flags;
-    DateChecks dateChecks;
+    IndexedTexts<1 << FlagCount, FlagCount> flags;
 };
+
+// Most records start no file: their "(null)" is the program's own text,
+// which a record copies without counting references.
+QString TakeFile(QByteArrayView bytes, SharedTexts<> &files)
+{
+    if (SameBytes(bytes, "(null)"))
+        return NullText;
+    return files.take(bytes);
+}
 
 // The date is the first word of line 1 and the time the next; whatever
 // follows them is not part of any field. Then three whole lines; a record
@@ -298,8 +386,8 @@ struct ReadState {
 void ReadRecord(QByteArrayView firstLine, ReadState &state, QStringList &badDates, DiaryRecord &record)
 {
     qsizetype pos = 0;
-    int dateSlot = NoSlot;
-    record.date = state.dates.take(NextWord(firstLine, pos), &dateSlot);
+    unsigned char *dateMark = nullptr;
+    record.date = state.dates.take(NextWord(firstLine, pos), &dateMark);
     record.time = state.times.take(NextWord(firstLine, pos));
     // The other three lines; one missing at the end of the file stays empty
     // and leaves the record open.
@@ -309,12 +397,12 @@ void ReadRecord(QByteArrayView firstLine, ReadState &state, QStringList &badDate
         fields[read] = state.lines.next();
     record.cutShort = read < 3 || !fields[2].closed;
     record.msg = codec::FromAnsi(fields[0].text);
-    record.launch_file = state.files.take(fields[1].text);
+    record.launch_file = TakeFile(fields[1].text, state.files);
     record.param_str = state.flags.take(fields[2].text);
 
     // A bad date is listed but does not stop the read, so a later rewrite
     // still holds every record of the file.
-    if (!state.dateChecks.isDate(record.date, dateSlot))
+    if (!IsDate(record.date, dateMark))
         badDates.append(record.date);
 }
 

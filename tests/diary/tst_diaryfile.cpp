@@ -67,6 +67,7 @@ private slots:
     void roundTripIsByteForByte_data();
     void roundTripIsByteForByte();
     void manyDistinctFieldsAllRead();
+    void everyTimeAndFlagsReadAsWritten();
     void readMissingFileIsEmptyDiary();
     void readFailureIsNoEmptyDiary_data();
     void readFailureIsNoEmptyDiary();
@@ -272,7 +273,8 @@ void TestDiaryFile::roundTripIsByteForByte()
 
 // Repeated fields share one string on a read, up to a bound per kind of
 // field; a diary past every bound, with fields alike but for a byte or two,
-// reads every record whole and with its own key.
+// reads every record whole and with its own key. A bad date that comes
+// again while the tables grow is listed every time.
 void TestDiaryFile::manyDistinctFieldsAllRead()
 {
     QByteArray bytes;
@@ -280,15 +282,16 @@ void TestDiaryFile::manyDistinctFieldsAllRead()
     constexpr int Count = 20000;
     for (int i = 0; i < Count; ++i) {
         const QDate day = first.addDays(i);
-        bytes += day.toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + ' ' +
-                 QTime(0, 0).addSecs(60 * (i % 1440)).toString(QStringLiteral("hh:mm")).toLatin1() + "\r\n";
+        const QByteArray date = i % 1000 == 500 ? "31.02.2004" : day.toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
+        bytes +=
+            date + ' ' + QTime(0, 0).addSecs(60 * (i % 1440)).toString(QStringLiteral("hh:mm")).toLatin1() + "\r\n";
         bytes += "\xC7\xE0\xEF\xE8\xF1\xFC " + QByteArray::number(i % 7) + "\r\n"; // "Запись"
         bytes += "/usr/bin/tool" + QByteArray::number(i) + "\r\n";
         bytes += QByteArray::number(1000000000 + i) + "\r\n";
     }
     const diary::DiaryReadResult read = diary::ParseDiary(bytes);
     QCOMPARE(read.records.size(), size_t(Count));
-    QVERIFY(read.badDates.isEmpty());
+    QCOMPARE(read.badDates, QStringList(Count / 1000, QStringLiteral("31.02.2004")));
     for (int i : {0, 1, 4095, 4096, 8191, 8192, 19999}) {
         const diary::DiaryRecord &record = read.records[size_t(i)];
         const QDate day = first.addDays(i);
@@ -297,6 +300,27 @@ void TestDiaryFile::manyDistinctFieldsAllRead()
         QCOMPARE(record.launch_file, QStringLiteral("/usr/bin/tool%1").arg(i));
         QCOMPARE(record.param_str, QString::number(1000000000 + i));
         QCOMPARE(record.reversdate(), diary::SortKey(record.date, record.time));
+    }
+    QCOMPARE(diary::FormatDiary(read.records), bytes);
+}
+
+// Times of day and flag strings are read as texts made once for each value:
+// every one of them reads back as the bytes it came from.
+void TestDiaryFile::everyTimeAndFlagsReadAsWritten()
+{
+    QByteArray bytes;
+    QStringList times;
+    QStringList flags;
+    for (int i = 0; i < 24 * 60; ++i) {
+        times += QTime(0, 0).addSecs(60 * i).toString(QStringLiteral("hh:mm"));
+        flags += QString::number(i % 1024, 2).rightJustified(10, u'0');
+        bytes += "03.02.2004 " + times.last().toLatin1() + "\r\nm\r\n(null)\r\n" + flags.last().toLatin1() + "\r\n";
+    }
+    const diary::DiaryReadResult read = diary::ParseDiary(bytes);
+    QCOMPARE(read.records.size(), size_t(times.size()));
+    for (int i = 0; i < times.size(); ++i) {
+        QCOMPARE(read.records[size_t(i)].time, times[i]);
+        QCOMPARE(read.records[size_t(i)].param_str, flags[i]);
     }
     QCOMPARE(diary::FormatDiary(read.records), bytes);
 }
