@@ -64,7 +64,38 @@ std::optional<DayMonthYear> ReadDate(QStringView text)
     return parts;
 }
 
+constexpr int MinutesPerDay = 24 * 60;
+constexpr int TimeWidth = 5; // "hh:mm"
+
+struct TimeTexts {
+    char16_t chars[MinutesPerDay * TimeWidth] = {};
+};
+
+constexpr TimeTexts MakeTimeTexts()
+{
+    TimeTexts texts;
+    for (int minute = 0; minute < MinutesPerDay; ++minute) {
+        char16_t *text = texts.chars + minute * TimeWidth;
+        const int hours = minute / 60;
+        text[0] = char16_t(u'0' + hours / 10);
+        text[1] = char16_t(u'0' + hours % 10);
+        text[2] = u':';
+        text[3] = char16_t(u'0' + minute % 60 / 10);
+        text[4] = char16_t(u'0' + minute % 10);
+    }
+    return texts;
+}
+
+constexpr TimeTexts AllTimesOfDay = MakeTimeTexts();
+
 } // namespace
+
+QString TimeOfDayText(int minuteOfDay)
+{
+    Q_ASSERT(minuteOfDay >= 0 && minuteOfDay < MinutesPerDay);
+    return QString::fromRawData(reinterpret_cast<const QChar *>(AllTimesOfDay.chars + minuteOfDay * TimeWidth),
+                                TimeWidth);
+}
 
 QString ShortDateText(QDate date)
 {

@@ -13,6 +13,12 @@ inline const QString ShortDateFormat = QStringLiteral("dd.MM.yyyy");
 // "03.02.2004" for 3 February 2004.
 QString ShortDateText(QDate date);
 
+// "09:05" for the minute 545 of the day (0 to 1439). The texts of all the
+// minutes are laid out at compile time and live as long as the program: one
+// is copied without allocating or counting references, and the same minute
+// is always the same text.
+QString TimeOfDayText(int minuteOfDay);
+
 // Reads a date in the short date format: day and month of one or two digits,
 // a four-digit year, dots between. Anything else, or a day that does not exist,
 // gives nothing.

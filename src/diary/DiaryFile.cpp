@@ -251,7 +251,6 @@ bool IsDate(const QString &date, unsigned char *mark)
     return *mark == Date;
 }
 
-constexpr int MinutesPerDay = 24 * 60;
 constexpr int FlagCount = 10;
 
 // The two decimal digits at `at`, or -1.
@@ -290,65 +289,50 @@ int FlagBits(QByteArrayView bytes)
     return bits;
 }
 
-// Every text of a fixed form with few values, "hh:mm" or ten flags, laid
-// out one after another at compile time.
-template <int Count, int Width> struct FixedTexts {
-    char16_t chars[Count * Width] = {};
+// The flag strings of every value, laid out at compile time.
+struct FlagTexts {
+    char16_t chars[(1 << FlagCount) * FlagCount] = {};
 };
 
-constexpr FixedTexts<MinutesPerDay, 5> MakeTimeTexts()
+constexpr FlagTexts MakeFlagTexts()
 {
-    FixedTexts<MinutesPerDay, 5> texts;
-    for (int minute = 0; minute < MinutesPerDay; ++minute) {
-        char16_t *text = texts.chars + minute * 5;
-        const int hours = minute / 60;
-        text[0] = char16_t(u'0' + hours / 10);
-        text[1] = char16_t(u'0' + hours % 10);
-        text[2] = u':';
-        text[3] = char16_t(u'0' + minute % 60 / 10);
-        text[4] = char16_t(u'0' + minute % 10);
-    }
-    return texts;
-}
-
-constexpr FixedTexts<1 << FlagCount, FlagCount> MakeFlagTexts()
-{
-    FixedTexts<1 << FlagCount, FlagCount> texts;
+    FlagTexts texts;
     for (int bits = 0; bits < 1 << FlagCount; ++bits)
         for (int at = 0; at < FlagCount; ++at)
             texts.chars[bits * FlagCount + at] = bits >> (FlagCount - 1 - at) & 1 ? u'1' : u'0';
     return texts;
 }
 
-constexpr FixedTexts<MinutesPerDay, 5> TimeTexts = MakeTimeTexts();
-constexpr FixedTexts<1 << FlagCount, FlagCount> FlagTexts = MakeFlagTexts();
+constexpr FlagTexts AllFlags = MakeFlagTexts();
+
+// The flag string of the bits, living as long as the program.
+QString FlagText(int bits)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar *>(AllFlags.chars + bits * FlagCount), FlagCount);
+}
 
 // The times of day and the flag strings are found by their value, without a
-// hash, and refer to the texts above: they live as long as the program, so a
-// record copies them without allocating or counting references, for every
-// record of a large diary. A field of any other form goes through a table
-// of shared texts.
-template <int Count, int Width> class IndexedTexts {
+// hash, and are texts that live as long as the program, so a record copies
+// them without allocating or counting references, for every record of a
+// large diary. A field of any other form goes through a table of shared
+// texts.
+class IndexedTexts {
 public:
     using IndexOf = int (*)(QByteArrayView bytes); // -1: not of the form
+    using TextOf = QString (*)(int index);
     static constexpr size_t OtherFormsShared = 128;
 
-    IndexedTexts(const FixedTexts<Count, Width> &texts, IndexOf indexOf)
-        : m_texts(texts), m_indexOf(indexOf), m_others(OtherFormsShared)
-    {
-    }
+    IndexedTexts(IndexOf indexOf, TextOf textOf) : m_indexOf(indexOf), m_textOf(textOf), m_others(OtherFormsShared) {}
 
     QString take(QByteArrayView bytes)
     {
         const int index = m_indexOf(bytes);
-        if (index < 0)
-            return m_others.take(bytes);
-        return QString::fromRawData(reinterpret_cast<const QChar *>(m_texts.chars + index * Width), Width);
+        return index < 0 ? m_others.take(bytes) : m_textOf(index);
     }
 
 private:
-    const FixedTexts<Count, Width> &m_texts;
     IndexOf m_indexOf;
+    TextOf m_textOf;
     SharedTexts<> m_others;
 };
 
@@ -359,25 +343,16 @@ constexpr qsizetype SmallestRecord = 48;
 struct ReadState {
     explicit ReadState(QByteArrayView bytes)
         : lines(bytes), dates(16384), // 45 years of days
-          times(TimeTexts, MinuteOfDay), files(512), flags(FlagTexts, FlagBits)
+          times(MinuteOfDay, TimeOfDayText), files(512), flags(FlagBits, FlagText)
     {
     }
 
     codec::ByteLineWalker lines;
     SharedTexts<DateHash> dates;
-    IndexedTexts<MinutesPerDay, 5> times;
+    IndexedTexts times;
     SharedTexts<> files;
-    IndexedTexts<1 << FlagCount, FlagCount> flags;
+    IndexedTexts flags;
 };
-
-// Most records start no file: their "(null)" is the program's own text,
-// which a record copies without counting references.
-QString TakeFile(QByteArrayView bytes, SharedTexts<> &files)
-{
-    if (SameBytes(bytes, "(null)"))
-        return NullText;
-    return files.take(bytes);
-}
 
 // The date is the first word of line 1 and the time the next; whatever
 // follows them is not part of any field. Then three whole lines; a record
@@ -397,7 +372,7 @@ void ReadRecord(QByteArrayView firstLine, ReadState &state, QStringList &badDate
         fields[read] = state.lines.next();
     record.cutShort = read < 3 || !fields[2].closed;
     record.msg = codec::FromAnsi(fields[0].text);
-    record.launch_file = TakeFile(fields[1].text, state.files);
+    record.launch_file = state.files.take(fields[1].text);
     record.param_str = state.flags.take(fields[2].text);
 
     // A bad date is listed but does not stop the read, so a later rewrite

@@ -44,15 +44,6 @@ std::optional<int> MinuteOfClockText(QStringView time)
     return hour * 60 + minute;
 }
 
-QString ClockText(int minuteOfDay)
-{
-    const int hour = minuteOfDay / 60;
-    const int minute = minuteOfDay % 60;
-    const QChar text[5] = {QChar(u'0' + hour / 10), QChar(u'0' + hour % 10), QChar(u':'), QChar(u'0' + minute / 10),
-                           QChar(u'0' + minute % 10)};
-    return QString(text, 5);
-}
-
 } // namespace
 
 WallMinute WallMinuteOf(const QDateTime &time)
@@ -66,7 +57,7 @@ DueTest::DueTest(std::optional<WallMinute> latestChecked, const QDateTime &now,
     : m_minute(WallMinuteOf(now)), m_heldBack(heldBack)
 {
     const int minuteOfDay = int(m_minute % MinutesPerDay);
-    m_clockText = ClockText(minuteOfDay);
+    m_clockText = diary::TimeOfDayText(minuteOfDay);
     m_today.dateText = diary::ShortDateText(now.date());
 
     // The first minute this tick checks. A clock set backwards checks nothing.

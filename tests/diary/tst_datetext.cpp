@@ -13,6 +13,7 @@ private slots:
     void shortDateText_data();
     void shortDateText();
     void handFormattingAgreesWithQt();
+    void timeOfDayTextEveryMinute();
 };
 
 // One table for the date parser: what ParseShortDate reads and the key
@@ -169,6 +170,16 @@ void TestDateText::handFormattingAgreesWithQt()
             QFAIL(qPrintable("ParseShortDate does not read back " + text));
         if (diary::ReversDateStr(text) != day.toString(QStringLiteral("yyyy.MM.dd")))
             QFAIL(qPrintable("ReversDateStr differs on " + text));
+    }
+}
+
+// Every minute of the day has its "hh:mm", the same text each time asked.
+void TestDateText::timeOfDayTextEveryMinute()
+{
+    for (int minute = 0; minute < 24 * 60; ++minute) {
+        const QString text = diary::TimeOfDayText(minute);
+        QCOMPARE(text, QTime(0, 0).addSecs(60 * minute).toString(QStringLiteral("hh:mm")));
+        QCOMPARE(diary::TimeOfDayText(minute).constData(), text.constData());
     }
 }
 
