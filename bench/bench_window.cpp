@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-#include "MessageBox.h"
-#include "Unit1.h"
+#include "window/MessageBox.h"
+#include "window/TForm1.h"
+#include "window/RecordsPage.h"
+#include "../tests/support/FindControl.h"
 #include "diary/DateText.h"
 #include "diary/DiaryFile.h"
 #include "platform/Clock.h"
@@ -98,10 +100,10 @@ void BM_ListUpdate(benchmark::State &state)
     BenchSeams fakes;
     const long before = ResidentKilobytes();
     TForm1 form(folder.path(), fakes.seams());
-    form.RzLineComboBox1->setCurrentIndex(int(state.range(0)));
+    Find<QComboBox>(form, "RzLineComboBox1")->setCurrentIndex(int(state.range(0)));
     for (auto _ : state)
         form.ListUpdate();
-    state.counters["rows"] = double(form.Label22->text().toInt());
+    state.counters["rows"] = double(Find<QLabel>(form, "Label22")->text().toInt());
     state.counters["window_rss_kb"] = double(ResidentKilobytes() - before);
 }
 BENCHMARK(BM_ListUpdate)->ArgName("filter")->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
@@ -117,10 +119,10 @@ void BM_Timer1Tick(benchmark::State &state)
     BenchSeams fakes;
     TForm1 form(folder.path(), fakes.seams());
     form.Timer1Timer(); // records of the clock's minute, if any, leave the diary here
-    const std::size_t records = form.UnvisibleList.size();
+    const std::size_t records = form.diary().records().size();
     for (auto _ : state)
         form.Timer1Timer();
-    if (form.UnvisibleList.size() != records)
+    if (form.diary().records().size() != records)
         state.SkipWithError("a tick reminded a record");
     state.counters["records"] = double(records);
 }

@@ -7,14 +7,15 @@
 
 #include <exception>
 
-#include "FileDialog.h"
-#include "MessageBox.h"
 #include "QtTranslations.h"
 #include "SingleInstance.h"
 #include "StartClock.h"
-#include "StartNotices.h"
 #include "TerminationSignal.h"
-#include "Unit1.h"
+#include "window/FileDialog.h"
+#include "window/MessageBox.h"
+#include "window/StartNotices.h"
+#include "window/TForm1.h"
+#include "window/TrayIcon.h"
 #include "platform/Clock.h"
 #include "platform/LoadedAlarmSound.h"
 #include "platform/OwnerName.h"
@@ -35,9 +36,7 @@ constexpr int StartFailed = 1;
 // the window exists it is still the default one, not the box's language.
 void UseApplicationTitle(i18n::Language language)
 {
-    for (const i18n::TextEntry &entry : i18n::TextTable())
-        if (entry.property == i18n::Property::ApplicationTitle)
-            QGuiApplication::setApplicationDisplayName(entry.text(language));
+    QGuiApplication::setApplicationDisplayName(i18n::Text(i18n::TextId::ApplicationTitle, language));
 }
 
 // The sound module: beside the executable in the build tree (and in a
@@ -87,7 +86,7 @@ int RunPlanner(QApplication &app, const platform::ProgramFolderChoice &place, Si
     } else {
         // The icon goes up even when no tray is there yet: one that appears
         // later (a panel starting after the planner) picks it up.
-        form.RzTrayIcon1->show();
+        form.trayIcon()->show();
         if (!QSystemTrayIcon::isSystemTrayAvailable())
             form.showMinimized(); // no tray on this desktop: keep the window reachable
     }

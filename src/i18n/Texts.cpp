@@ -1,6 +1,7 @@
 #include "i18n/Texts.h"
 
 #include <cerrno>
+#include <iterator>
 
 #include <QDir>
 
@@ -11,119 +12,135 @@
 namespace i18n {
 namespace {
 
-constexpr Property WindowTitle = Property::WindowTitle;
-constexpr Property ApplicationTitle = Property::ApplicationTitle;
-constexpr Property TrayHint = Property::TrayHint;
-constexpr Property TitleLabel = Property::TitleLabel;
-constexpr Property DialogTitle = Property::DialogTitle;
-constexpr Property PageCaption = Property::PageCaption;
-constexpr Property Caption = Property::Caption;
-constexpr Property Hint = Property::Hint;
-constexpr Property ComboItem = Property::ComboItem;
-constexpr Property ColumnCaption = Property::ColumnCaption;
-constexpr Property MenuItem = Property::MenuItem;
+// One text of the window: its Russian and English wording and, where it
+// differs from the Russian one, the caption its control has before any
+// language is applied (nullptr: the same as the Russian).
+struct Row {
+    TextId id;
+    const char *russian;
+    const char *english;
+    const char *layout = nullptr;
+};
 
-TextEntry Row(const char *target, Property property, int index, const char *russian, const char *english)
+// No hint before a language is applied.
+constexpr const char *NoHint = "";
+
+// In the order of TextId, one row each.
+constexpr Row Rows[] = {
+    {TextId::WindowTitle, "Толвик", "Tolvik"},
+    {TextId::ApplicationTitle, "Толвик", "Tolvik"},
+    {TextId::TrayHint, "Толвик", "Tolvik"},
+    {TextId::TitleLabel, "\"Толвик\" ", "\"Tolvik\" ", "\"Толвик\"  "},
+    {TextId::DialogTitle, "Выбор файла для запуска", "Select File for Launch"},
+
+    {TextId::PageRecords, "Записи", "    Entries    "},
+    {TextId::PageAddRecord, "Добавить запись", "  Add new entry  "},
+    {TextId::PageOptions, "Настройки", "   Options   "},
+    {TextId::PageReminder, "Напоминание", " Reminder "},
+    {TextId::PageNotepad, "Блокнот", "   Notes   "},
+    {TextId::PagePhones, "Телефоны", " Phones "},
+    {TextId::PageHistory, "История", " History "},
+
+    // Records page.
+    {TextId::Label10, "Записи ", "Entries "},
+    {TextId::FilterToday, "на сегодня", "today"},
+    {TextId::FilterTomorrow, "на завтра", "tomorrow"},
+    {TextId::FilterNotReminded, "не напомненные", "not reminded"},
+    {TextId::FilterByDate, "по дате", "by date"},
+    {TextId::FilterAll, "ВСЕ", "Show ALL"},
+    {TextId::Label21, "Всего записей: ", "Entries Count: "},
+    {TextId::Label21Hint, "Показанных в списке", "Showed in list", NoHint},
+    {TextId::RecordColumnDate, "Дата", "Date"},
+    {TextId::RecordColumnTime, "Время", "Time"},
+    {TextId::RecordColumnMessage, "Сообщение", "Message"},
+    {TextId::RecordColumnLaunchFile, "Запускаемый файл", "Launch file"},
+    {TextId::RecordColumnOptions, "параметры записи", "Entry options"},
+    {TextId::RecordColumnReversDate, "Дата наоборот", "ReversDate", "дата наоборот"},
+
+    // Add record page.
+    {TextId::Label3, "Дата:", "Date:"},
+    {TextId::Label4, "Время:", "Time:"},
+    {TextId::Label18, "часы", "hour"},
+    {TextId::Label19, "минуты", "min"},
+    {TextId::RzSpinEdit1Hint, "Используйте MouseScroll...", "Use MouseScroll...", NoHint},
+    {TextId::RzSpinEdit2Hint, "Используйте MouseScroll...", "Use MouseScroll...", NoHint},
+    {TextId::LMDCheckBox9, "Знаменательная дата", "Favorite date"},
+    {TextId::LMDCheckBox9Hint, "Дни рождения, праздники...", "Birthdays, holidays...", NoHint},
+    {TextId::Label16, "Повторять через каждые", " Repeat every"},
+    {TextId::Label17, "минут", "minutes"},
+    {TextId::Label2, "Показывать сообщение:", "Show Message:"},
+    {TextId::LMDCheckBox8, "Воспроизводить звук", "Play sound"},
+    {TextId::LMDCheckBox10, "Выключить компьютер !", "Power off PC !"},
+    {TextId::LMDCheckBox10Hint, "Только Windows Me", "Only Windows Me"},
+    {TextId::Label14, "Запускать файл:", "Launch File:"},
+    {TextId::RzBmpButton4, "     открыть", "   Browse"},
+    {TextId::RzBmpButton1, "     сохранить", "   Save"},
+
+    // Options page.
+    {TextId::LMDCheckBox1, "Не показывать окно при запуске (запускать в трей)", "Run to tray"},
+    {TextId::LMDCheckBox5, "Показывать окно только если есть записи на этот день",
+     "Don`t run to tray, if have entries for this day"},
+    {TextId::LMDCheckBox2, "Востанавливать окно программы из трея одним щелчком",
+     "Restore window from tray by one click"},
+    {TextId::LMDCheckBox3, "Оставаться поверх всех окон", "Stay on top"},
+    {TextId::LMDCheckBox4, "Запускать при загрузке Windows", "Start with Windows"},
+    {TextId::LMDCheckBox6, "Чёрная окантовка", "Black Flat Border`s"},
+    {TextId::RzBmpButton2, "     сохранить", "   Save"},
+
+    // Reminder and notepad pages.
+    {TextId::Label12, "Напоминание:", "Message:"},
+    {TextId::RzBmpButton3, "     сохранить", "   Save"},
+
+    // Phone book page.
+    {TextId::RzBmpButton7, "      прочитать", "  Read"},
+    {TextId::RzBmpButton7Hint, "нажмите для начала работы с телефонной книгой...",
+     "press this button for start work with phonebook..."},
+    {TextId::PhoneColumnName, "Имя", "Name"},
+    {TextId::PhoneColumnPhones, "Дом./Раб./Моб. Телефон", "Home/Work/Mob.Phone #"},
+    {TextId::PhoneColumnAddress, "Адрес", "address"},
+    {TextId::Label15, "Имя:", "Name:"},
+    {TextId::Label20, "Дом./Раб./Моб. Телефон", "Home/Work/Mob.Phone #"},
+    {TextId::Label13, "Адрес:", "address:"},
+    {TextId::RzBmpButton8, "     добавить", "  Add"},
+
+    // Tray menu.
+    {TextId::N1, "Показать окно", "show window"},
+    {TextId::N6, "Блокнот", "note`s"},
+    {TextId::N2, "Выгрузить толвик", "exit"},
+    // Record list menu.
+    {TextId::N3, "Показывать заголовки колонок", "Show column headers", "Показывать заголовки  колонок"},
+    {TextId::N4, "Сортировать по дате", "Sort by Date"},
+    {TextId::N5, "Сортировать по времени", "Sort by Time"},
+    {TextId::N12, "Удалить эту запись", "Delete this entry", "удалить эту запись"},
+    {TextId::N13, "перенести на следующий день", "move entry to next day"},
+    // Phone list menu.
+    {TextId::N8, "сортировать по имени", "sort by name"},
+    {TextId::N9, "сортировать по номеру", "sort by phone #"},
+    {TextId::N10, "сортировать по адресу", "sort by address"},
+    {TextId::N7, "Показывать заголовки колонок", "Show column headers"},
+    {TextId::N11, "Удалить эту запись", "Delete this entry", "удалить запись"},
+};
+static_assert(std::size(Rows) == std::size_t(TextId::Count), "one row for every text");
+
+constexpr bool RowsInOrder()
 {
-    return {target, property, index, QString::fromUtf8(russian), QString::fromUtf8(english)};
+    for (std::size_t i = 0; i < std::size(Rows); ++i)
+        if (Rows[i].id != TextId(i))
+            return false;
+    return true;
 }
+static_assert(RowsInOrder(), "the rows follow TextId, so a text is found by its number");
 
 std::vector<TextEntry> BuildTextTable()
 {
-    return {
-        Row("Form1", WindowTitle, 0, "Толвик", "Tolvik"),
-        Row("Application", ApplicationTitle, 0, "Толвик", "Tolvik"),
-        Row("RzTrayIcon1", TrayHint, 0, "Толвик", "Tolvik"),
-        Row("Label9", TitleLabel, 0, "\"Толвик\" ", "\"Tolvik\" "),
-        Row("OpenDialog1", DialogTitle, 0, "Выбор файла для запуска", "Select File for Launch"),
-
-        Row("TabSheet1", PageCaption, 0, "Записи", "    Entries    "),
-        Row("TabSheet2", PageCaption, 1, "Добавить запись", "  Add new entry  "),
-        Row("TabSheet5", PageCaption, 2, "Настройки", "   Options   "),
-        Row("TabSheet3", PageCaption, 3, "Напоминание", " Reminder "),
-        Row("TabSheet6", PageCaption, 4, "Блокнот", "   Notes   "),
-        Row("TabSheet7", PageCaption, 5, "Телефоны", " Phones "),
-        Row("TabSheet4", PageCaption, 6, "История", " History "),
-
-        // Records page.
-        Row("Label10", Caption, 0, "Записи ", "Entries "),
-        Row("RzLineComboBox1", ComboItem, 0, "на сегодня", "today"),
-        Row("RzLineComboBox1", ComboItem, 1, "на завтра", "tomorrow"),
-        Row("RzLineComboBox1", ComboItem, 2, "не напомненные", "not reminded"),
-        Row("RzLineComboBox1", ComboItem, 3, "по дате", "by date"),
-        Row("RzLineComboBox1", ComboItem, 4, "ВСЕ", "Show ALL"),
-        Row("Label21", Caption, 0, "Всего записей: ", "Entries Count: "),
-        Row("Label21", Hint, 0, "Показанных в списке", "Showed in list"),
-        Row("RzListView1", ColumnCaption, 0, "Дата", "Date"),
-        Row("RzListView1", ColumnCaption, 1, "Время", "Time"),
-        Row("RzListView1", ColumnCaption, 2, "Сообщение", "Message"),
-        Row("RzListView1", ColumnCaption, 3, "Запускаемый файл", "Launch file"),
-        Row("RzListView1", ColumnCaption, 4, "параметры записи", "Entry options"),
-        Row("RzListView1", ColumnCaption, 5, "Дата наоборот", "ReversDate"),
-
-        // Add record page.
-        Row("Label3", Caption, 0, "Дата:", "Date:"),
-        Row("Label4", Caption, 0, "Время:", "Time:"),
-        Row("Label18", Caption, 0, "часы", "hour"),
-        Row("Label19", Caption, 0, "минуты", "min"),
-        Row("RzSpinEdit1", Hint, 0, "Используйте MouseScroll...", "Use MouseScroll..."),
-        Row("RzSpinEdit2", Hint, 0, "Используйте MouseScroll...", "Use MouseScroll..."),
-        Row("LMDCheckBox9", Caption, 0, "Знаменательная дата", "Favorite date"),
-        Row("LMDCheckBox9", Hint, 0, "Дни рождения, праздники...", "Birthdays, holidays..."),
-        Row("Label16", Caption, 0, "Повторять через каждые", " Repeat every"),
-        Row("Label17", Caption, 0, "минут", "minutes"),
-        Row("Label2", Caption, 0, "Показывать сообщение:", "Show Message:"),
-        Row("LMDCheckBox8", Caption, 0, "Воспроизводить звук", "Play sound"),
-        Row("LMDCheckBox10", Caption, 0, "Выключить компьютер !", "Power off PC !"),
-        Row("LMDCheckBox10", Hint, 0, "Только Windows Me", "Only Windows Me"),
-        Row("Label14", Caption, 0, "Запускать файл:", "Launch File:"),
-        Row("RzBmpButton4", Caption, 0, "     открыть", "   Browse"),
-        Row("RzBmpButton1", Caption, 0, "     сохранить", "   Save"),
-
-        // Options page.
-        Row("LMDCheckBox1", Caption, 0, "Не показывать окно при запуске (запускать в трей)", "Run to tray"),
-        Row("LMDCheckBox5", Caption, 0, "Показывать окно только если есть записи на этот день",
-            "Don`t run to tray, if have entries for this day"),
-        Row("LMDCheckBox2", Caption, 0, "Востанавливать окно программы из трея одним щелчком",
-            "Restore window from tray by one click"),
-        Row("LMDCheckBox3", Caption, 0, "Оставаться поверх всех окон", "Stay on top"),
-        Row("LMDCheckBox4", Caption, 0, "Запускать при загрузке Windows", "Start with Windows"),
-        Row("LMDCheckBox6", Caption, 0, "Чёрная окантовка", "Black Flat Border`s"),
-        Row("RzBmpButton2", Caption, 0, "     сохранить", "   Save"),
-
-        // Reminder and notepad pages.
-        Row("Label12", Caption, 0, "Напоминание:", "Message:"),
-        Row("RzBmpButton3", Caption, 0, "     сохранить", "   Save"),
-
-        // Phone book page.
-        Row("RzBmpButton7", Caption, 0, "      прочитать", "  Read"),
-        Row("RzBmpButton7", Hint, 0, "нажмите для начала работы с телефонной книгой...",
-            "press this button for start work with phonebook..."),
-        Row("RzListView2", ColumnCaption, 0, "Имя", "Name"),
-        Row("RzListView2", ColumnCaption, 1, "Дом./Раб./Моб. Телефон", "Home/Work/Mob.Phone #"),
-        Row("RzListView2", ColumnCaption, 2, "Адрес", "address"),
-        Row("Label15", Caption, 0, "Имя:", "Name:"),
-        Row("Label20", Caption, 0, "Дом./Раб./Моб. Телефон", "Home/Work/Mob.Phone #"),
-        Row("Label13", Caption, 0, "Адрес:", "address:"),
-        Row("RzBmpButton8", Caption, 0, "     добавить", "  Add"),
-
-        // Tray menu: N1, N6, N2.
-        Row("PopupMenu1", MenuItem, 0, "Показать окно", "show window"),
-        Row("PopupMenu1", MenuItem, 1, "Блокнот", "note`s"),
-        Row("PopupMenu1", MenuItem, 2, "Выгрузить толвик", "exit"),
-        // Record list menu: N3, N4, N5, N12, N13.
-        Row("PopupMenu2", MenuItem, 0, "Показывать заголовки колонок", "Show column headers"),
-        Row("PopupMenu2", MenuItem, 1, "Сортировать по дате", "Sort by Date"),
-        Row("PopupMenu2", MenuItem, 2, "Сортировать по времени", "Sort by Time"),
-        Row("PopupMenu2", MenuItem, 3, "Удалить эту запись", "Delete this entry"),
-        Row("PopupMenu2", MenuItem, 4, "перенести на следующий день", "move entry to next day"),
-        // Phone list menu: N8, N9, N10, N7, N11.
-        Row("PopupMenu3", MenuItem, 0, "сортировать по имени", "sort by name"),
-        Row("PopupMenu3", MenuItem, 1, "сортировать по номеру", "sort by phone #"),
-        Row("PopupMenu3", MenuItem, 2, "сортировать по адресу", "sort by address"),
-        Row("PopupMenu3", MenuItem, 3, "Показывать заголовки колонок", "Show column headers"),
-        Row("PopupMenu3", MenuItem, 4, "Удалить эту запись", "Delete this entry"),
-    };
+    std::vector<TextEntry> table;
+    table.reserve(std::size(Rows));
+    for (const Row &row : Rows) {
+        const QString russian = QString::fromUtf8(row.russian);
+        table.push_back(
+            {row.id, russian, QString::fromUtf8(row.english), row.layout ? QString::fromUtf8(row.layout) : russian});
+    }
+    return table;
 }
 
 // The History page: title, a word to the user, then the change log, oldest
@@ -245,19 +262,19 @@ const std::vector<TextEntry> &TextTable()
     return table;
 }
 
+QString Text(TextId id, Language language)
+{
+    return TextTable()[std::size_t(id)].text(language);
+}
+
+QString LayoutText(TextId id)
+{
+    return TextTable()[std::size_t(id)].layout;
+}
+
 QString TodayPrefix(Language language)
 {
     return language == English ? QStringLiteral("Today: ") : QStringLiteral("Сегодня: ");
-}
-
-int SpinEdit4Left(Language language)
-{
-    return language == English ? 96 : 158;
-}
-
-int Label17Left(Language language)
-{
-    return language == English ? 135 : 198;
 }
 
 const QStringList &HistoryLines()

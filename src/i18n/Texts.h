@@ -7,47 +7,117 @@
 
 #include "i18n/ProductTexts.h"
 
-// Every fixed text of the window in Russian and English, as data. The window
-// applies a language by walking TextTable() and setting each target's text.
+// Every fixed text of the window in Russian and English, as data. Each page
+// sets its own controls' texts from it, by the text's id.
 namespace i18n {
 
 enum Language { Russian = 0, English = 1 };
 
-// What receives a text. `index` in TextEntry says which item, page, column
-// or menu entry, where the property has several.
-enum class Property {
-    WindowTitle,      // Form1's caption
+// The texts of the window, named after the control that shows them (a hint
+// or a list entry after its control, a page by its subject).
+enum class TextId {
+    WindowTitle,
     ApplicationTitle, // the application's display name
-    TrayHint,         // RzTrayIcon1's tool tip
-    TitleLabel,       // Label9's bare title; the window appends VersionText
-    DialogTitle,      // OpenDialog1's title
-    PageCaption,      // a page's tab text; index = page index in PageControl1
-    Caption,          // a label, check box or button text
-    Hint,             // a control's tool tip
-    ComboItem,        // RzLineComboBox1's entry at index
-    ColumnCaption,    // a report list's column at index
-    MenuItem,         // a pop-up menu's item at index
+    TrayHint,
+    TitleLabel,  // Label9's bare title; the window appends VersionText
+    DialogTitle, // the file chooser's title
+    PageRecords,
+    PageAddRecord,
+    PageOptions,
+    PageReminder,
+    PageNotepad,
+    PagePhones,
+    PageHistory,
+    // Records page.
+    Label10,
+    FilterToday, // RzLineComboBox1's entries, in order
+    FilterTomorrow,
+    FilterNotReminded,
+    FilterByDate,
+    FilterAll,
+    Label21,
+    Label21Hint,
+    RecordColumnDate, // RzListView1's columns, in order
+    RecordColumnTime,
+    RecordColumnMessage,
+    RecordColumnLaunchFile,
+    RecordColumnOptions,
+    RecordColumnReversDate,
+    // Add record page.
+    Label3,
+    Label4,
+    Label18,
+    Label19,
+    RzSpinEdit1Hint,
+    RzSpinEdit2Hint,
+    LMDCheckBox9,
+    LMDCheckBox9Hint,
+    Label16,
+    Label17,
+    Label2,
+    LMDCheckBox8,
+    LMDCheckBox10,
+    LMDCheckBox10Hint,
+    Label14,
+    RzBmpButton4,
+    RzBmpButton1,
+    // Options page.
+    LMDCheckBox1,
+    LMDCheckBox5,
+    LMDCheckBox2,
+    LMDCheckBox3,
+    LMDCheckBox4,
+    LMDCheckBox6,
+    RzBmpButton2,
+    // Reminder and notepad pages.
+    Label12,
+    RzBmpButton3,
+    // Phone book page.
+    RzBmpButton7,
+    RzBmpButton7Hint,
+    PhoneColumnName, // RzListView2's columns, in order
+    PhoneColumnPhones,
+    PhoneColumnAddress,
+    Label15,
+    Label20,
+    Label13,
+    RzBmpButton8,
+    // Menu items: the tray's, the record list's, the phone list's.
+    N1,
+    N6,
+    N2,
+    N3,
+    N4,
+    N5,
+    N12,
+    N13,
+    N8,
+    N9,
+    N10,
+    N7,
+    N11,
+    Count
 };
 
 struct TextEntry {
-    const char *target; // objectName of the control, menu or page
-    Property property;
-    int index; // item, page, column or menu index; 0 where unused
+    TextId id;
     QString russian;
     QString english;
+    // The caption before any language is applied: the Russian text, but for
+    // the hints (none) and a few menu items and the title.
+    QString layout;
 
     const QString &text(Language language) const { return language == English ? english : russian; }
 };
 
-// The complete table: the same targets for both languages, in one list.
+// The complete table, one entry per TextId, in its order.
 const std::vector<TextEntry> &TextTable();
+
+QString Text(TextId id, Language language);
+QString LayoutText(TextId id);
 
 // Put in front of today's date in the date headers, with its trailing blank.
 QString TodayPrefix(Language language);
-
-// The two controls that move with the language, on the Add page.
-int SpinEdit4Left(Language language);
-int Label17Left(Language language);
 
 // The 77 lines of the History page.
 const QStringList &HistoryLines();

@@ -12,7 +12,24 @@
 #include <QtTest>
 
 #include "FakeSeams.h"
-#include "Unit1.h"
+#include "FindControl.h"
+#include "widgets/AnimationFX.h"
+#include "widgets/Band.h"
+#include "widgets/BitmapButton.h"
+#include "widgets/FlatBorder.h"
+#include "widgets/GlyphCheckBox.h"
+#include "widgets/LanguageRadioGroup.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/ReportList.h"
+#include "window/AddRecordPage.h"
+#include "window/NotepadPage.h"
+#include "window/OptionsPage.h"
+#include "window/PhonesPage.h"
+#include "window/RecordTableModel.h"
+#include "window/RecordsPage.h"
+#include "window/ReminderPage.h"
+#include "window/TrayIcon.h"
+#include "window/TForm1.h"
 #include "widgets/FlatControls.h"
 
 // A program folder in a temporary directory, fakes for every seam, and the

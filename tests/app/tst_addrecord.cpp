@@ -7,7 +7,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "RecordTableModel.h"
+#include "window/RecordTableModel.h"
 #include "WindowFixture.h"
 #include "widgets/BitmapButton.h"
 #include "widgets/GlyphCheckBox.h"
@@ -73,8 +73,8 @@ void TestAddRecord::setSpin(QSpinBox *spin, int value)
 
 void TestAddRecord::save(TForm1 &form)
 {
-    QVERIFY(form.RzBmpButton1->isEnabled());
-    QTest::mouseClick(form.RzBmpButton1, Qt::LeftButton);
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton1")->isEnabled());
+    QTest::mouseClick(Find<BitmapButton>(form, "RzBmpButton1"), Qt::LeftButton);
 }
 
 void TestAddRecord::savedBytes_data()
@@ -106,18 +106,19 @@ void TestAddRecord::savedBytes()
     QFETCH(QByteArray, bytes);
     WindowFixture fixture;
     TForm1 &form = openAddPage(fixture);
-    setSpin(form.RzSpinEdit1, hour);
-    setSpin(form.RzSpinEdit2, minute);
-    form.RzEdit1->setFocus();
-    TypeText(form.RzEdit1, message);
-    GlyphCheckBox *boxes[] = {form.LMDCheckBox9, form.LMDCheckBox8, form.LMDCheckBox10};
+    setSpin(Find<FlatSpinEdit>(form, "RzSpinEdit1"), hour);
+    setSpin(Find<FlatSpinEdit>(form, "RzSpinEdit2"), minute);
+    Find<FlatEdit>(form, "RzEdit1")->setFocus();
+    TypeText(Find<FlatEdit>(form, "RzEdit1"), message);
+    GlyphCheckBox *boxes[] = {Find<GlyphCheckBox>(form, "LMDCheckBox9"), Find<GlyphCheckBox>(form, "LMDCheckBox8"),
+                              Find<GlyphCheckBox>(form, "LMDCheckBox10")};
     for (int i = 0; i < 3; ++i)
         if (switches[i])
             QTest::mouseClick(boxes[i], Qt::LeftButton);
     save(form);
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), bytes);
-    QCOMPARE(form.Label8->text(), QStringLiteral("03.02.2004"));
-    QVERIFY(!form.RzBmpButton1->isEnabled());
+    QCOMPARE(Find<QLabel>(form, "Label8")->text(), QStringLiteral("03.02.2004"));
+    QVERIFY(!Find<BitmapButton>(form, "RzBmpButton1")->isEnabled());
 }
 
 void TestAddRecord::emptyFieldsAndNewFile()
@@ -125,12 +126,12 @@ void TestAddRecord::emptyFieldsAndNewFile()
     WindowFixture fixture;
     TForm1 &form = openAddPage(fixture);
     QVERIFY(!QFile::exists(fixture.path(QStringLiteral("tolvik.dat"))));
-    setSpin(form.RzSpinEdit2, 30);
+    setSpin(Find<FlatSpinEdit>(form, "RzSpinEdit2"), 30);
     save(form);
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")),
              QByteArray("03.02.2004 00:30\r\n(null)\r\n(null)\r\n0000000000\r\n"));
     // A second record goes after the first; the page keeps its values.
-    setSpin(form.RzSpinEdit1, 7);
+    setSpin(Find<FlatSpinEdit>(form, "RzSpinEdit1"), 7);
     save(form);
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")),
              QByteArray("03.02.2004 00:30\r\n(null)\r\n(null)\r\n0000000000\r\n"
@@ -142,52 +143,52 @@ void TestAddRecord::appendsAfterUnterminatedLastLine()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("tolvik.dat"), "01.02.2004 09:00\r\nold\r\n(null)\r\n0000000000");
     TForm1 &form = openAddPage(fixture);
-    setSpin(form.RzSpinEdit1, 11);
+    setSpin(Find<FlatSpinEdit>(form, "RzSpinEdit1"), 11);
     save(form);
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")),
              QByteArray("01.02.2004 09:00\r\nold\r\n(null)\r\n0000000000\r\n"
                         "03.02.2004 11:00\r\n(null)\r\n(null)\r\n0000000000\r\n"));
-    QCOMPARE(form.UnvisibleList.size(), std::size_t(2));
-    QCOMPARE(form.UnvisibleList[0].param_str, QStringLiteral("0000000000"));
+    QCOMPARE(form.diary().records().size(), std::size_t(2));
+    QCOMPARE(form.diary().records()[0].param_str, QStringLiteral("0000000000"));
 }
 
 void TestAddRecord::enablingRules()
 {
     WindowFixture fixture;
     TForm1 &form = openAddPage(fixture);
-    QVERIFY(!form.RzBmpButton1->isEnabled());
+    QVERIFY(!Find<BitmapButton>(form, "RzBmpButton1")->isEnabled());
     // Check boxes alone never enable the save.
-    QTest::mouseClick(form.LMDCheckBox8, Qt::LeftButton);
-    QVERIFY(form.LMDCheckBox8->isChecked());
-    QVERIFY(!form.RzBmpButton1->isEnabled());
+    QTest::mouseClick(Find<GlyphCheckBox>(form, "LMDCheckBox8"), Qt::LeftButton);
+    QVERIFY(Find<GlyphCheckBox>(form, "LMDCheckBox8")->isChecked());
+    QVERIFY(!Find<BitmapButton>(form, "RzBmpButton1")->isEnabled());
     // A page change sets the date from code: no enabling either.
-    QTest::mouseClick(form.PageControl1->tabBar(), Qt::LeftButton, {},
-                      form.PageControl1->tabBar()->tabRect(0).center());
-    QTest::mouseClick(form.PageControl1->tabBar(), Qt::LeftButton, {},
-                      form.PageControl1->tabBar()->tabRect(1).center());
-    QCOMPARE(form.PageControl1->currentIndex(), 1);
-    QVERIFY(!form.RzBmpButton1->isEnabled());
+    QTest::mouseClick(Find<QTabWidget>(form, "PageControl1")->tabBar(), Qt::LeftButton, {},
+                      Find<QTabWidget>(form, "PageControl1")->tabBar()->tabRect(0).center());
+    QTest::mouseClick(Find<QTabWidget>(form, "PageControl1")->tabBar(), Qt::LeftButton, {},
+                      Find<QTabWidget>(form, "PageControl1")->tabBar()->tabRect(1).center());
+    QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), 1);
+    QVERIFY(!Find<BitmapButton>(form, "RzBmpButton1")->isEnabled());
 
     // Each user change does: the message, the minute, the hour, the date.
-    form.RzEdit1->setFocus();
-    QTest::keyClick(form.RzEdit1, Qt::Key_X);
-    QVERIFY(form.RzBmpButton1->isEnabled());
+    Find<FlatEdit>(form, "RzEdit1")->setFocus();
+    QTest::keyClick(Find<FlatEdit>(form, "RzEdit1"), Qt::Key_X);
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton1")->isEnabled());
     save(form);
-    QVERIFY(!form.RzBmpButton1->isEnabled());
-    setSpin(form.RzSpinEdit2, 15);
-    QVERIFY(form.RzBmpButton1->isEnabled());
+    QVERIFY(!Find<BitmapButton>(form, "RzBmpButton1")->isEnabled());
+    setSpin(Find<FlatSpinEdit>(form, "RzSpinEdit2"), 15);
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton1")->isEnabled());
     save(form);
-    form.RzSpinEdit1->setFocus();
-    QTest::keyClick(form.RzSpinEdit1, Qt::Key_Up);
-    QVERIFY(form.RzBmpButton1->isEnabled());
+    Find<FlatSpinEdit>(form, "RzSpinEdit1")->setFocus();
+    QTest::keyClick(Find<FlatSpinEdit>(form, "RzSpinEdit1"), Qt::Key_Up);
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton1")->isEnabled());
     save(form);
-    TypeIntoPicker(form.RzDateTimePicker2, QStringLiteral("05"), true);
-    QVERIFY(form.RzBmpButton1->isEnabled());
+    TypeIntoPicker(Find<DatePicker>(form, "RzDateTimePicker2"), QStringLiteral("05"), true);
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton1")->isEnabled());
     save(form);
     fixture.fakes.fileDialog.setNextFileName(QStringLiteral("/bin/true"));
-    form.RzBmpButton4Click();
-    QVERIFY(form.RzBmpButton1->isEnabled());
-    QCOMPARE(form.UnvisibleList.size(), std::size_t(4));
+    form.addRecordPage()->RzBmpButton4Click();
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton1")->isEnabled());
+    QCOMPARE(form.diary().records().size(), std::size_t(4));
 }
 
 void TestAddRecord::saveUnderTodayRaisesCounter()
@@ -195,15 +196,15 @@ void TestAddRecord::saveUnderTodayRaisesCounter()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("tolvik.dat"), DiaryRecordBytes("03.02.2004", "08:00", "first"));
     TForm1 &form = openAddPage(fixture);
-    QCOMPARE(form.Label22->text(), QStringLiteral("1"));
-    setSpin(form.RzSpinEdit1, 20);
+    QCOMPARE(Find<QLabel>(form, "Label22")->text(), QStringLiteral("1"));
+    setSpin(Find<FlatSpinEdit>(form, "RzSpinEdit1"), 20);
     save(form);
-    QCOMPARE(form.Label22->text(), QStringLiteral("2"));
-    QCOMPARE(form.recordModel()->rows().back().time, QStringLiteral("20:00"));
+    QCOMPARE(Find<QLabel>(form, "Label22")->text(), QStringLiteral("2"));
+    QCOMPARE(form.recordsPage()->recordModel()->rows().back().time, QStringLiteral("20:00"));
     // Tomorrow's record does not show under today's filter.
-    TypeIntoPicker(form.RzDateTimePicker2, QStringLiteral("04"), true);
+    TypeIntoPicker(Find<DatePicker>(form, "RzDateTimePicker2"), QStringLiteral("04"), true);
     save(form);
-    QCOMPARE(form.Label22->text(), QStringLiteral("2"));
+    QCOMPARE(Find<QLabel>(form, "Label22")->text(), QStringLiteral("2"));
 }
 
 void TestAddRecord::chooserOffersAllFiles_data()
@@ -222,14 +223,14 @@ void TestAddRecord::chooserOffersAllFiles()
     fixture.writeFile(QStringLiteral("tolvik.ini"), ini);
     TForm1 &form = openAddPage(fixture);
     const QString folderBefore = QDir::currentPath();
-    form.RzEdit2->setText(QStringLiteral("/kept"));
-    form.RzBmpButton1->setEnabled(false);
-    QTest::mouseClick(form.RzBmpButton4, Qt::LeftButton); // cancelled: no file set
+    Find<FlatEdit>(form, "RzEdit2")->setText(QStringLiteral("/kept"));
+    Find<BitmapButton>(form, "RzBmpButton1")->setEnabled(false);
+    QTest::mouseClick(Find<BitmapButton>(form, "RzBmpButton4"), Qt::LeftButton); // cancelled: no file set
     QCOMPARE(fixture.fakes.fileDialog.titles, QStringList{title});
     QCOMPARE(fixture.fakes.fileDialog.lastFilters, (QStringList{"Executable (*.exe)", "All files (*)"}));
     QCOMPARE(fixture.fakes.fileDialog.lastSelectedFilter, QStringLiteral("All files (*)"));
-    QCOMPARE(form.RzEdit2->text(), QStringLiteral("/kept"));
-    QVERIFY(!form.RzBmpButton1->isEnabled());
+    QCOMPARE(Find<FlatEdit>(form, "RzEdit2")->text(), QStringLiteral("/kept"));
+    QVERIFY(!Find<BitmapButton>(form, "RzBmpButton1")->isEnabled());
     QCOMPARE(QDir::currentPath(), folderBefore);
 }
 
@@ -239,12 +240,12 @@ void TestAddRecord::chosenFileFillsTheField()
     TForm1 &form = openAddPage(fixture);
     const QString path = QStringLiteral("/home/анна/my script; $(x) 'q'.sh");
     fixture.fakes.fileDialog.setNextFileName(path);
-    QTest::mouseClick(form.RzBmpButton4, Qt::LeftButton);
-    QCOMPARE(form.RzEdit2->text(), path);
-    QCOMPARE(form.RzEdit2->selectedText(), path);
-    QVERIFY(form.RzEdit2->hasFocus());
+    QTest::mouseClick(Find<BitmapButton>(form, "RzBmpButton4"), Qt::LeftButton);
+    QCOMPARE(Find<FlatEdit>(form, "RzEdit2")->text(), path);
+    QCOMPARE(Find<FlatEdit>(form, "RzEdit2")->selectedText(), path);
+    QVERIFY(Find<FlatEdit>(form, "RzEdit2")->hasFocus());
     save(form);
-    QCOMPARE(form.UnvisibleList.back().launch_file, path);
+    QCOMPARE(form.diary().records().back().launch_file, path);
     QVERIFY(fixture.readFile(QStringLiteral("tolvik.dat"))
                 .contains("\r\n/home/\xE0\xED\xED\xE0/my script; $(x) 'q'.sh\r\n"));
 }
@@ -269,10 +270,10 @@ void TestAddRecord::refusedLaunchPaths()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("tolvik.ini"), "10111");
     TForm1 &form = openAddPage(fixture);
-    form.RzEdit2->setText(QStringLiteral("/kept"));
+    Find<FlatEdit>(form, "RzEdit2")->setText(QStringLiteral("/kept"));
     fixture.fakes.fileDialog.setNextFileName(path);
-    QTest::mouseClick(form.RzBmpButton4, Qt::LeftButton);
-    QCOMPARE(form.RzEdit2->text(), QStringLiteral("/kept"));
+    QTest::mouseClick(Find<BitmapButton>(form, "RzBmpButton4"), Qt::LeftButton);
+    QCOMPARE(Find<FlatEdit>(form, "RzEdit2")->text(), QStringLiteral("/kept"));
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
     QVERIFY2(fixture.fakes.messageBox.errors.first().contains(said),
              qPrintable(fixture.fakes.messageBox.errors.first()));
@@ -283,33 +284,33 @@ void TestAddRecord::fileFieldTakesOnlyEmptying()
     WindowFixture fixture;
     TForm1 &form = openAddPage(fixture);
     fixture.fakes.fileDialog.setNextFileName(QStringLiteral("/bin/true"));
-    form.RzBmpButton4Click();
+    form.addRecordPage()->RzBmpButton4Click();
     save(form);
-    QTest::keyClicks(form.RzEdit2, QStringLiteral("abc"));
-    QCOMPARE(form.RzEdit2->text(), QStringLiteral("/bin/true"));
-    QVERIFY(!form.RzBmpButton1->isEnabled());
+    QTest::keyClicks(Find<FlatEdit>(form, "RzEdit2"), QStringLiteral("abc"));
+    QCOMPARE(Find<FlatEdit>(form, "RzEdit2")->text(), QStringLiteral("/bin/true"));
+    QVERIFY(!Find<BitmapButton>(form, "RzBmpButton1")->isEnabled());
     // A click selects the whole path.
-    QTest::mouseClick(form.RzEdit2, Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(form.RzEdit2->selectedText(), QStringLiteral("/bin/true"));
-    QTest::keyClick(form.RzEdit2, Qt::Key_Backspace);
-    QCOMPARE(form.RzEdit2->text(), QString());
-    QVERIFY(form.RzBmpButton1->isEnabled());
-    form.RzEdit2->setText(QStringLiteral("/bin/false"));
-    QTest::keyClick(form.RzEdit2, Qt::Key_Delete);
-    QCOMPARE(form.RzEdit2->text(), QString());
+    QTest::mouseClick(Find<FlatEdit>(form, "RzEdit2"), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(Find<FlatEdit>(form, "RzEdit2")->selectedText(), QStringLiteral("/bin/true"));
+    QTest::keyClick(Find<FlatEdit>(form, "RzEdit2"), Qt::Key_Backspace);
+    QCOMPARE(Find<FlatEdit>(form, "RzEdit2")->text(), QString());
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton1")->isEnabled());
+    Find<FlatEdit>(form, "RzEdit2")->setText(QStringLiteral("/bin/false"));
+    QTest::keyClick(Find<FlatEdit>(form, "RzEdit2"), Qt::Key_Delete);
+    QCOMPARE(Find<FlatEdit>(form, "RzEdit2")->text(), QString());
 }
 
 void TestAddRecord::hourAndMinuteTakeFocusAndEnter()
 {
     WindowFixture fixture;
     TForm1 &form = openAddPage(fixture);
-    form.RzEdit1->setFocus();
-    QTest::mouseMove(form.RzSpinEdit2, QPoint(10, 10));
-    QTRY_VERIFY(form.RzSpinEdit2->hasFocus());
-    QTest::mouseMove(form.RzSpinEdit1, QPoint(10, 10));
-    QTRY_VERIFY(form.RzSpinEdit1->hasFocus());
-    QTest::keyClick(form.RzSpinEdit1, Qt::Key_Return);
-    QVERIFY(form.RzSpinEdit2->hasFocus());
+    Find<FlatEdit>(form, "RzEdit1")->setFocus();
+    QTest::mouseMove(Find<FlatSpinEdit>(form, "RzSpinEdit2"), QPoint(10, 10));
+    QTRY_VERIFY(Find<FlatSpinEdit>(form, "RzSpinEdit2")->hasFocus());
+    QTest::mouseMove(Find<FlatSpinEdit>(form, "RzSpinEdit1"), QPoint(10, 10));
+    QTRY_VERIFY(Find<FlatSpinEdit>(form, "RzSpinEdit1")->hasFocus());
+    QTest::keyClick(Find<FlatSpinEdit>(form, "RzSpinEdit1"), Qt::Key_Return);
+    QVERIFY(Find<FlatSpinEdit>(form, "RzSpinEdit2")->hasFocus());
 }
 
 // "23" typed into the hour field shows both digits, not only the last.
@@ -317,7 +318,8 @@ void TestAddRecord::twoDigitsShowWhole()
 {
     WindowFixture fixture;
     TForm1 &form = openAddPage(fixture);
-    for (QSpinBox *spin : {static_cast<QSpinBox *>(form.RzSpinEdit1), static_cast<QSpinBox *>(form.RzSpinEdit2)}) {
+    for (QSpinBox *spin : {static_cast<QSpinBox *>(Find<FlatSpinEdit>(form, "RzSpinEdit1")),
+                           static_cast<QSpinBox *>(Find<FlatSpinEdit>(form, "RzSpinEdit2"))}) {
         setSpin(spin, 23);
         auto *field = spin->findChild<QLineEdit *>();
         QVERIFY(field);
@@ -333,22 +335,22 @@ void TestAddRecord::failedSaveChangesNothing()
     const QByteArray old = DiaryRecordBytes("03.02.2004", "08:00", "first");
     fixture.writeFile(QStringLiteral("tolvik.dat"), old);
     TForm1 &form = openAddPage(fixture);
-    setSpin(form.RzSpinEdit1, 12);
+    setSpin(Find<FlatSpinEdit>(form, "RzSpinEdit1"), 12);
 
     // A file size limit just above the old diary: the new one cannot be written.
     rlimit saved{};
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     const rlimit tight{rlim_t(old.size() + 8), saved.rlim_max};
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    QTest::mouseClick(form.RzBmpButton1, Qt::LeftButton);
+    QTest::mouseClick(Find<BitmapButton>(form, "RzBmpButton1"), Qt::LeftButton);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
 
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), old);
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
     QVERIFY(fixture.fakes.messageBox.errors.first().contains(QStringLiteral("tolvik.dat")));
-    QCOMPARE(form.UnvisibleList.size(), std::size_t(1));
-    QCOMPARE(form.Label22->text(), QStringLiteral("1"));
-    QVERIFY(form.RzBmpButton1->isEnabled()); // the record is not stored: another try may be made
+    QCOMPARE(form.diary().records().size(), std::size_t(1));
+    QCOMPARE(Find<QLabel>(form, "Label22")->text(), QStringLiteral("1"));
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton1")->isEnabled()); // the record is not stored: another try may be made
     QCOMPARE(QDir(fixture.folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no leftover
 }
 
@@ -358,12 +360,12 @@ void TestAddRecord::unreadableDiaryRefusesSave()
     TForm1 &form = openAddPage(fixture);
     // The diary turns into a folder after start: the read before the append fails.
     QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("tolvik.dat")));
-    setSpin(form.RzSpinEdit1, 12);
-    QTest::mouseClick(form.RzBmpButton1, Qt::LeftButton);
+    setSpin(Find<FlatSpinEdit>(form, "RzSpinEdit1"), 12);
+    QTest::mouseClick(Find<BitmapButton>(form, "RzBmpButton1"), Qt::LeftButton);
     QVERIFY(QFileInfo(fixture.path(QStringLiteral("tolvik.dat"))).isDir());
     QVERIFY(!fixture.fakes.messageBox.errors.isEmpty());
     QVERIFY(form.diaryReadFailed());
-    QVERIFY(form.RzBmpButton1->isEnabled());
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton1")->isEnabled());
 }
 
 QTEST_MAIN(TestAddRecord)

@@ -51,7 +51,7 @@ void TestAnsiInput::notepadReplacesTypedAndPasted()
 {
     WindowFixture fixture;
     TForm1 &form = fixture.start();
-    QPlainTextEdit *memo = form.Memo4;
+    QPlainTextEdit *memo = Find<QPlainTextEdit>(form, "Memo4");
     Type(memo, QStringLiteral("abc"));
     memo->insertPlainText(QStringLiteral("\nx😀y日"));
     QTRY_COMPARE(memo->toPlainText(), QStringLiteral("abc\nx?y?"));

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "RecordTableModel.h"
+#include "window/RecordTableModel.h"
 #include "WindowFixture.h"
 #include "widgets/ReportList.h"
 
@@ -40,14 +40,14 @@ private:
 
 void TestDeletePostpone::selectRow(TForm1 &form, int row)
 {
-    ReportList *list = form.RzListView1;
+    ReportList *list = Find<ReportList>(form, "RzListView1");
     const QRect cell = list->visualRect(list->model()->index(row, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 void TestDeletePostpone::chooseFilter(TForm1 &form, int index)
 {
-    QVERIFY(ChooseEntry(form.RzLineComboBox1, index));
+    QVERIFY(ChooseEntry(Find<QComboBox>(form, "RzLineComboBox1"), index));
 }
 
 void TestDeletePostpone::noSelectionDoesNothing_data()
@@ -88,7 +88,7 @@ void TestDeletePostpone::answerNoChangesNothing()
     form.findChild<QAction *>(item)->trigger();
     QCOMPARE(fixture.fakes.messageBox.questions.size(), 1);
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), diary);
-    QCOMPARE(form.recordModel()->rowCount(), 1);
+    QCOMPARE(form.recordsPage()->recordModel()->rowCount(), 1);
 }
 
 void TestDeletePostpone::deleteTheOnlyRecord()
@@ -98,11 +98,11 @@ void TestDeletePostpone::deleteTheOnlyRecord()
     TForm1 &form = fixture.startShown();
     selectRow(form, 0);
     fixture.fakes.messageBox.setNextAnswer(MessageBox::Yes);
-    form.N12->trigger();
+    Find<QAction>(form, "N12")->trigger();
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), QByteArray());
     QVERIFY(QFile::exists(fixture.path(QStringLiteral("tolvik.dat"))));
-    QCOMPARE(form.Label22->text(), QStringLiteral("0"));
-    QVERIFY(form.Timer1->isActive());
+    QCOMPARE(Find<QLabel>(form, "Label22")->text(), QStringLiteral("0"));
+    QVERIFY(Find<QTimer>(form, "Timer1")->isActive());
 }
 
 void TestDeletePostpone::deleteOnSortedList()
@@ -114,15 +114,15 @@ void TestDeletePostpone::deleteOnSortedList()
     const QByteArray d = DiaryRecordBytes("03.02.2004", "08:00", "d");
     fixture.writeFile(QStringLiteral("tolvik.dat"), a + b + c + d);
     TForm1 &form = fixture.startShown();
-    form.N5->trigger(); // by time: d b c a
-    QCOMPARE(form.recordModel()->rows()[2].msg, QStringLiteral("c"));
+    Find<QAction>(form, "N5")->trigger(); // by time: d b c a
+    QCOMPARE(form.recordsPage()->recordModel()->rows()[2].msg, QStringLiteral("c"));
     selectRow(form, 2);
     fixture.fakes.messageBox.setNextAnswer(MessageBox::Yes);
-    form.N12->trigger();
+    Find<QAction>(form, "N12")->trigger();
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), a + b + d);
     // The list is rebuilt in file order, with nothing selected.
-    QCOMPARE(form.recordModel()->rows()[0].msg, QStringLiteral("a"));
-    QVERIFY(!form.RzListView1->selectionModel()->hasSelection());
+    QCOMPARE(form.recordsPage()->recordModel()->rows()[0].msg, QStringLiteral("a"));
+    QVERIFY(!Find<ReportList>(form, "RzListView1")->selectionModel()->hasSelection());
 }
 
 void TestDeletePostpone::deleteFirstOfTwins()
@@ -134,9 +134,9 @@ void TestDeletePostpone::deleteFirstOfTwins()
     TForm1 &form = fixture.startShown();
     selectRow(form, 3); // the second twin shown: the first in file order goes
     fixture.fakes.messageBox.setNextAnswer(MessageBox::Yes);
-    form.N12->trigger();
+    Find<QAction>(form, "N12")->trigger();
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), other + other + twin);
-    QCOMPARE(form.recordModel()->rowCount(), 3);
+    QCOMPARE(form.recordsPage()->recordModel()->rowCount(), 3);
 }
 
 void TestDeletePostpone::postponeDates_data()
@@ -161,11 +161,11 @@ void TestDeletePostpone::postponeDates()
     chooseFilter(form, diary::FilterAll);
     selectRow(form, 1);
     fixture.fakes.messageBox.setNextAnswer(MessageBox::Yes);
-    form.N13->trigger();
+    Find<QAction>(form, "N13")->trigger();
     // Time, message, file and switches stay; the record keeps its place.
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")),
              before + DiaryRecordBytes(next, "21:30", "moved", "/bin/true", "1100000000") + after);
-    QCOMPARE(form.Label22->text(), QStringLiteral("3"));
+    QCOMPARE(Find<QLabel>(form, "Label22")->text(), QStringLiteral("3"));
 }
 
 void TestDeletePostpone::postponedRecordMovesBetweenFilters()
@@ -176,18 +176,18 @@ void TestDeletePostpone::postponedRecordMovesBetweenFilters()
     TForm1 &form = fixture.startShown();
     selectRow(form, 0);
     fixture.fakes.messageBox.setNextAnswer(MessageBox::Yes);
-    form.N13->trigger();
-    QCOMPARE(form.recordModel()->rowCount(), 0);
+    Find<QAction>(form, "N13")->trigger();
+    QCOMPARE(form.recordsPage()->recordModel()->rowCount(), 0);
     chooseFilter(form, diary::FilterTomorrow);
-    QCOMPARE(form.recordModel()->rowCount(), 1);
+    QCOMPARE(form.recordsPage()->recordModel()->rowCount(), 1);
 
     // A record not reminded moves one day only and stays in that view.
     chooseFilter(form, diary::FilterPast);
-    QCOMPARE(form.recordModel()->rows()[0].date, QStringLiteral("01.02.2004"));
+    QCOMPARE(form.recordsPage()->recordModel()->rows()[0].date, QStringLiteral("01.02.2004"));
     selectRow(form, 0);
-    form.N13->trigger();
-    QCOMPARE(form.recordModel()->rowCount(), 1);
-    QCOMPARE(form.recordModel()->rows()[0].date, QStringLiteral("02.02.2004"));
+    Find<QAction>(form, "N13")->trigger();
+    QCOMPARE(form.recordsPage()->recordModel()->rowCount(), 1);
+    QCOMPARE(form.recordsPage()->recordModel()->rows()[0].date, QStringLiteral("02.02.2004"));
 }
 
 void TestDeletePostpone::postponeBadDateChangesNothing()
@@ -201,7 +201,7 @@ void TestDeletePostpone::postponeBadDateChangesNothing()
     QTRY_COMPARE(fixture.fakes.messageBox.errors.size(), 1); // the bad date, said at start
     selectRow(form, 0);
     fixture.fakes.messageBox.setNextAnswer(MessageBox::Yes);
-    form.N13->trigger();
+    Find<QAction>(form, "N13")->trigger();
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 2);
     QVERIFY(fixture.fakes.messageBox.errors.last().contains(QStringLiteral("31.02.2004")));
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), diary);
@@ -216,7 +216,7 @@ void TestDeletePostpone::rewriteKeepsUnreadableDates()
     TForm1 &form = fixture.startShown();
     selectRow(form, 0); // today's only row: "good"
     fixture.fakes.messageBox.setNextAnswer(MessageBox::Yes);
-    form.N12->trigger();
+    Find<QAction>(form, "N12")->trigger();
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), bad + bad);
 }
 
@@ -234,14 +234,14 @@ void TestDeletePostpone::failedRewriteShowsTheFile()
     const rlimit tight{rlim_t(10), saved.rlim_max};
     ::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    form.N12->trigger();
+    Find<QAction>(form, "N12")->trigger();
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), diary);
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
     QVERIFY(fixture.fakes.messageBox.errors.first().contains(QStringLiteral("tolvik.dat")));
     // The list shows what the file holds: both records.
-    QCOMPARE(form.recordModel()->rowCount(), 2);
-    QCOMPARE(form.UnvisibleList.size(), std::size_t(2));
+    QCOMPARE(form.recordsPage()->recordModel()->rowCount(), 2);
+    QCOMPARE(form.diary().records().size(), std::size_t(2));
 }
 
 void TestDeletePostpone::questionInTheCurrentLanguage_data()

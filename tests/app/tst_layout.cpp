@@ -88,17 +88,17 @@ void TestLayout::windowFrame()
     QCOMPARE(m_form->size(), QSize(519, 391));
     QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
     QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(m_form->PageControl1->geometry(), QRect(5, 21, 507, 352));
+    QCOMPARE(Find<QTabWidget>(*m_form, "PageControl1")->geometry(), QRect(5, 21, 507, 352));
 }
 
 void TestLayout::pagesInOrder()
 {
     QStringList pages;
-    for (int index = 0; index < m_form->PageControl1->count(); ++index)
-        pages << m_form->PageControl1->widget(index)->objectName();
+    for (int index = 0; index < Find<QTabWidget>(*m_form, "PageControl1")->count(); ++index)
+        pages << Find<QTabWidget>(*m_form, "PageControl1")->widget(index)->objectName();
     QCOMPARE(pages,
              (QStringList{"TabSheet1", "TabSheet2", "TabSheet5", "TabSheet3", "TabSheet6", "TabSheet7", "TabSheet4"}));
-    QCOMPARE(m_form->PageControl1->currentIndex(), 0);
+    QCOMPARE(Find<QTabWidget>(*m_form, "PageControl1")->currentIndex(), 0);
 }
 
 void TestLayout::menusInOrder_data()
@@ -151,7 +151,6 @@ void TestLayout::frames()
     QFETCH(bool, hidden);
     auto *frame = m_form->findChild<FlatBorder *>(QStringLiteral("RzBorder%1").arg(number));
     QVERIFY(frame);
-    QCOMPARE(m_form->RzBorder[number], frame);
     QCOMPARE(frame->isHidden(), hidden);
 }
 
@@ -191,14 +190,15 @@ void TestLayout::disabledAtStart()
 
 void TestLayout::tabsSixteenPixelsHigh()
 {
-    const QTabBar *tabs = m_form->PageControl1->tabBar();
+    const QTabBar *tabs = Find<QTabWidget>(*m_form, "PageControl1")->tabBar();
     QVERIFY(tabs);
     QCOMPARE(tabs->height(), 16);
     for (int index = 0; index < tabs->count(); ++index)
         QVERIFY2(tabs->tabRect(index).height() == 16, qPrintable(QString::number(tabs->tabRect(index).height())));
     // The page begins right below the tabs: the page's outline runs along
     // the tabs' lowest row.
-    QCOMPARE(m_form->TabSheet1->mapTo(m_form->PageControl1, QPoint(0, 0)).y(), 16);
+    QCOMPARE(Find<QWidget>(*m_form, "TabSheet1")->mapTo(Find<QTabWidget>(*m_form, "PageControl1"), QPoint(0, 0)).y(),
+             16);
 }
 
 // The layout is drawn in pixel sizes of the window's faces: a control left

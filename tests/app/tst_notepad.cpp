@@ -47,8 +47,8 @@ void TestNotepad::noteLoad()
     // The load leaves no complaint of the text box behind.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("QTextCursor")));
     TForm1 &form = fixture.start();
-    QCOMPARE(form.Memo4->toPlainText(), text);
-    QCOMPARE(form.RzBmpButton3->isEnabled(), saveEnabled);
+    QCOMPARE(Find<QPlainTextEdit>(form, "Memo4")->toPlainText(), text);
+    QCOMPARE(Find<BitmapButton>(form, "RzBmpButton3")->isEnabled(), saveEnabled);
 }
 
 void TestNotepad::saveByButton_data()
@@ -71,37 +71,37 @@ void TestNotepad::saveByButton()
     if (file != "none")
         fixture.writeFile(QStringLiteral("note.txt"), file);
     TForm1 &form = fixture.startShown();
-    form.PageControl1->setCurrentIndex(4);
-    form.Memo4->setFocus();
-    form.Memo4->moveCursor(QTextCursor::End);
+    Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(4);
+    Find<QPlainTextEdit>(form, "Memo4")->setFocus();
+    Find<QPlainTextEdit>(form, "Memo4")->moveCursor(QTextCursor::End);
     for (QChar key : typed) {
         if (key == u'|')
-            QTest::keyClick(form.Memo4, Qt::Key_Return);
+            QTest::keyClick(Find<QPlainTextEdit>(form, "Memo4"), Qt::Key_Return);
         else
-            QTest::keyClicks(form.Memo4, QString(key));
+            QTest::keyClicks(Find<QPlainTextEdit>(form, "Memo4"), QString(key));
     }
-    QVERIFY(form.RzBmpButton3->isEnabled());
-    form.RzBmpButton3->setFocus();
-    form.RzBmpButton3->click();
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton3")->isEnabled());
+    Find<BitmapButton>(form, "RzBmpButton3")->setFocus();
+    Find<BitmapButton>(form, "RzBmpButton3")->click();
     QCOMPARE(fixture.readFile(QStringLiteral("note.txt")), saved);
     QVERIFY(QFile::exists(fixture.path(QStringLiteral("note.txt"))));
-    QVERIFY(!form.RzBmpButton3->isEnabled());
-    QVERIFY(form.Memo4->hasFocus());
+    QVERIFY(!Find<BitmapButton>(form, "RzBmpButton3")->isEnabled());
+    QVERIFY(Find<QPlainTextEdit>(form, "Memo4")->hasFocus());
     // Any edit after the save enables the button again.
-    QTest::keyClicks(form.Memo4, QStringLiteral("x"));
-    QVERIFY(form.RzBmpButton3->isEnabled());
+    QTest::keyClicks(Find<QPlainTextEdit>(form, "Memo4"), QStringLiteral("x"));
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton3")->isEnabled());
 }
 
 void TestNotepad::doubleClickSavesAndShowsRecords()
 {
     WindowFixture fixture;
     TForm1 &form = fixture.startShown();
-    form.PageControl1->setCurrentIndex(4);
-    QTest::keyClicks(form.Memo4, QStringLiteral("note"));
-    QTest::mouseDClick(form.Memo4->viewport(), Qt::LeftButton);
+    Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(4);
+    QTest::keyClicks(Find<QPlainTextEdit>(form, "Memo4"), QStringLiteral("note"));
+    QTest::mouseDClick(Find<QPlainTextEdit>(form, "Memo4")->viewport(), Qt::LeftButton);
     QCOMPARE(fixture.readFile(QStringLiteral("note.txt")), QByteArray("note"));
-    QCOMPARE(form.PageControl1->currentIndex(), 0);
-    QVERIFY(form.RzBmpButton3->isEnabled());
+    QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), 0);
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton3")->isEnabled());
 }
 
 void TestNotepad::unloadedNoteIsNeverSavedOver()
@@ -116,30 +116,30 @@ void TestNotepad::unloadedNoteIsNeverSavedOver()
     QVERIFY(fixture.fakes.messageBox.errors.first().contains(fixture.path(QStringLiteral("note.txt"))));
     QVERIFY2(fixture.fakes.messageBox.errors.first().endsWith(QStringLiteral("The file is larger than 16 MB")),
              qPrintable(fixture.fakes.messageBox.errors.first()));
-    QVERIFY(form.Memo4->isReadOnly());
-    QVERIFY(form.Memo4->toPlainText().isEmpty());
-    form.RzBmpButton3->click();
-    form.Memo4DblClick();
+    QVERIFY(Find<QPlainTextEdit>(form, "Memo4")->isReadOnly());
+    QVERIFY(Find<QPlainTextEdit>(form, "Memo4")->toPlainText().isEmpty());
+    Find<BitmapButton>(form, "RzBmpButton3")->click();
+    form.notepadPage()->Memo4DblClick();
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 3);
     QCOMPARE(QFileInfo(fixture.path(QStringLiteral("note.txt"))).size(), big.size());
-    QCOMPARE(form.PageControl1->currentIndex(), 0);
+    QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), 0);
 }
 
 void TestNotepad::failedSaveKeepsTextAndButton()
 {
     WindowFixture fixture;
     TForm1 &form = fixture.start();
-    form.PageControl1->setCurrentIndex(4);
-    form.Memo4->setPlainText(QStringLiteral("keep me"));
+    Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(4);
+    Find<QPlainTextEdit>(form, "Memo4")->setPlainText(QStringLiteral("keep me"));
     // A folder in the note's place: the save cannot replace it.
     QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("note.txt")));
-    form.RzBmpButton3->click();
-    form.Memo4DblClick();
+    Find<BitmapButton>(form, "RzBmpButton3")->click();
+    form.notepadPage()->Memo4DblClick();
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 2);
     QVERIFY(fixture.fakes.messageBox.errors.first().contains(fixture.path(QStringLiteral("note.txt"))));
-    QCOMPARE(form.Memo4->toPlainText(), QStringLiteral("keep me"));
-    QVERIFY(form.RzBmpButton3->isEnabled());
-    QCOMPARE(form.PageControl1->currentIndex(), 4);
+    QCOMPARE(Find<QPlainTextEdit>(form, "Memo4")->toPlainText(), QStringLiteral("keep me"));
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton3")->isEnabled());
+    QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), 4);
 }
 
 void TestNotepad::failedSaveKeepsTheOldNote_data()
@@ -159,31 +159,31 @@ void TestNotepad::failedSaveKeepsTheOldNote()
     const QByteArray old("old\r\nnote");
     fixture.writeFile(QStringLiteral("note.txt"), old);
     TForm1 &form = fixture.startShown();
-    form.PageControl1->setCurrentIndex(4);
-    form.Memo4->setFocus();
-    form.Memo4->moveCursor(QTextCursor::End);
-    QTest::keyClick(form.Memo4, Qt::Key_Return);
-    QTest::keyClicks(form.Memo4, QStringLiteral("a longer text than the limit"));
-    const QString typed = form.Memo4->toPlainText();
+    Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(4);
+    Find<QPlainTextEdit>(form, "Memo4")->setFocus();
+    Find<QPlainTextEdit>(form, "Memo4")->moveCursor(QTextCursor::End);
+    QTest::keyClick(Find<QPlainTextEdit>(form, "Memo4"), Qt::Key_Return);
+    QTest::keyClicks(Find<QPlainTextEdit>(form, "Memo4"), QStringLiteral("a longer text than the limit"));
+    const QString typed = Find<QPlainTextEdit>(form, "Memo4")->toPlainText();
     {
         ScopedFileSizeLimit limit(rlim_t(old.size()) + 2);
         QVERIFY(limit.ok());
         if (byDoubleClick)
-            QTest::mouseDClick(form.Memo4->viewport(), Qt::LeftButton);
+            QTest::mouseDClick(Find<QPlainTextEdit>(form, "Memo4")->viewport(), Qt::LeftButton);
         else
-            form.RzBmpButton3->click();
+            Find<BitmapButton>(form, "RzBmpButton3")->click();
     }
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
     QVERIFY(fixture.fakes.messageBox.errors.first().contains(fixture.path(QStringLiteral("note.txt"))));
     QCOMPARE(fixture.readFile(QStringLiteral("note.txt")), old);
-    QCOMPARE(form.Memo4->toPlainText(), typed);
-    QVERIFY(form.RzBmpButton3->isEnabled());
-    QCOMPARE(form.PageControl1->currentIndex(), 4);
+    QCOMPARE(Find<QPlainTextEdit>(form, "Memo4")->toPlainText(), typed);
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton3")->isEnabled());
+    QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), 4);
     QCOMPARE(QDir(fixture.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"note.txt"});
     // Once there is room again the same text is saved.
-    form.RzBmpButton3->click();
+    Find<BitmapButton>(form, "RzBmpButton3")->click();
     QCOMPARE(fixture.readFile(QStringLiteral("note.txt")), QByteArray("old\r\nnote\r\na longer text than the limit"));
-    QVERIFY(!form.RzBmpButton3->isEnabled());
+    QVERIFY(!Find<BitmapButton>(form, "RzBmpButton3")->isEnabled());
 }
 
 QTEST_MAIN(TestNotepad)

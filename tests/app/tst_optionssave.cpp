@@ -6,7 +6,7 @@
 
 #include "../support/FileSizeLimit.h"
 #include "../support/UnreadableFiles.h"
-#include "Palette.h"
+#include "widgets/Palette.h"
 #include "WindowFixture.h"
 #include "platform/StartWithSession.h"
 #include "settings/AutostartEntry.h"
@@ -38,7 +38,7 @@ void ClickBoxes(TForm1 &form, const QString &names)
 {
     for (const QString &name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (name == QLatin1String("Russian") || name == QLatin1String("English")) {
-            form.LMDRadioGroup1->item(name == QLatin1String("English") ? 1 : 0)->click();
+            Find<LanguageRadioGroup>(form, "LMDRadioGroup1")->item(name == QLatin1String("English") ? 1 : 0)->click();
             continue;
         }
         auto *box = form.findChild<GlyphCheckBox *>(name);
@@ -100,21 +100,21 @@ void TestOptionsSave::saveWritesThePage()
     if (ini != "none")
         fixture.writeFile(QStringLiteral("tolvik.ini"), ini);
     TForm1 &form = fixture.start();
-    QVERIFY(!form.RzBmpButton2->isEnabled());
+    QVERIFY(!Find<BitmapButton>(form, "RzBmpButton2")->isEnabled());
 
     ClickBoxes(form, clicks);
-    QCOMPARE(form.LMDCheckBox5->isEnabled(), box5Enabled);
-    QCOMPARE(form.LMDCheckBox5->isChecked(), box5Mark);
-    QVERIFY(form.RzBmpButton2->isEnabled());
+    QCOMPARE(Find<GlyphCheckBox>(form, "LMDCheckBox5")->isEnabled(), box5Enabled);
+    QCOMPARE(Find<GlyphCheckBox>(form, "LMDCheckBox5")->isChecked(), box5Mark);
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton2")->isEnabled());
 
-    form.RzBmpButton2->click();
+    Find<BitmapButton>(form, "RzBmpButton2")->click();
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.ini")), saved);
     QCOMPARE(fixture.fakes.startWithSession.enabled, session);
-    QVERIFY(!form.RzBmpButton2->isEnabled());
+    QVERIFY(!Find<BitmapButton>(form, "RzBmpButton2")->isEnabled());
     QVERIFY(fixture.fakes.messageBox.errors.isEmpty());
     // Any further toggle enables the button again.
-    form.LMDCheckBox6->click();
-    QVERIFY(form.RzBmpButton2->isEnabled());
+    Find<GlyphCheckBox>(form, "LMDCheckBox6")->click();
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton2")->isEnabled());
 }
 
 void TestOptionsSave::stayOnTopAtOnce()
@@ -122,14 +122,14 @@ void TestOptionsSave::stayOnTopAtOnce()
     WindowFixture fixture;
     TForm1 &form = fixture.start();
     QVERIFY(form.staysOnTop());
-    form.LMDCheckBox3->click();
+    Find<GlyphCheckBox>(form, "LMDCheckBox3")->click();
     QVERIFY(!form.staysOnTop());
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(form.Label25->palette().color(QPalette::WindowText), QColor(128, 128, 128));
-    form.LMDCheckBox3->click();
+    QCOMPARE(Find<QLabel>(form, "Label25")->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    Find<GlyphCheckBox>(form, "LMDCheckBox3")->click();
     QVERIFY(form.staysOnTop());
     QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(form.Label25->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(Find<QLabel>(form, "Label25")->palette().color(QPalette::WindowText), QColor(Qt::black));
     // Nothing is saved by the toggles themselves.
     QVERIFY(!QFile::exists(fixture.path(QStringLiteral("tolvik.ini"))));
 }
@@ -139,13 +139,13 @@ void TestOptionsSave::failedSessionEntryKeepsSaveEnabled()
     WindowFixture fixture;
     fixture.fakes.startWithSession.failWith = QStringLiteral("No space left on device");
     TForm1 &form = fixture.start();
-    form.LMDCheckBox4->click();
-    form.RzBmpButton2->click();
+    Find<GlyphCheckBox>(form, "LMDCheckBox4")->click();
+    Find<BitmapButton>(form, "RzBmpButton2")->click();
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.ini")), QByteArray("10110"));
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
     QVERIFY(fixture.fakes.messageBox.errors.first().endsWith(
         QStringLiteral("Failed to set data for 'Tolvik': No space left on device")));
-    QVERIFY(form.RzBmpButton2->isEnabled());
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton2")->isEnabled());
 }
 
 void TestOptionsSave::failedOptionsFileChangesNothing_data()
@@ -180,19 +180,19 @@ void TestOptionsSave::failedOptionsFileChangesNothing()
     const QStringList before = FolderState(fixture.folder.path());
     fixture.fakes.messageBox.errors.clear();
 
-    form.LMDCheckBox4->click();
-    form.LMDCheckBox6->click();
+    Find<GlyphCheckBox>(form, "LMDCheckBox4")->click();
+    Find<GlyphCheckBox>(form, "LMDCheckBox6")->click();
     {
         ScopedFileSizeLimit limit(noRoom ? 3 : RLIM_INFINITY);
         QVERIFY(limit.ok());
-        form.RzBmpButton2->click();
+        Find<BitmapButton>(form, "RzBmpButton2")->click();
     }
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
     QVERIFY2(fixture.fakes.messageBox.errors.first().contains(ini),
              qPrintable(fixture.fakes.messageBox.errors.first()));
     QCOMPARE(FolderState(fixture.folder.path()), before);
     QVERIFY(!fixture.fakes.startWithSession.enabled);
-    QVERIFY(form.RzBmpButton2->isEnabled());
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton2")->isEnabled());
 }
 
 void TestOptionsSave::sessionEntryOnDisk_data()
@@ -238,12 +238,12 @@ void TestOptionsSave::sessionEntryOnDisk()
     WindowSeams seams = fixture.fakes.seams();
     seams.startWithSession = &autostart;
     TForm1 &form = fixture.startWith(seams);
-    QCOMPARE(form.LMDCheckBox4->isChecked(), !entryBefore.isEmpty());
+    QCOMPARE(Find<GlyphCheckBox>(form, "LMDCheckBox4")->isChecked(), !entryBefore.isEmpty());
     if (iniInTheWay)
         QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("tolvik.ini")));
 
     ClickBoxes(form, clicks);
-    form.RzBmpButton2->click();
+    Find<BitmapButton>(form, "RzBmpButton2")->click();
     QCOMPARE(fixture.fakes.messageBox.errors.size(), errors);
     QCOMPARE(QFileInfo::exists(entry), entryAfter);
     QFile file(entry);
@@ -258,7 +258,7 @@ void TestOptionsSave::sessionEntryOnDisk()
     }
     if (!iniInTheWay)
         QCOMPARE(fixture.readFile(QStringLiteral("tolvik.ini")).size(), 5);
-    QCOMPARE(form.RzBmpButton2->isEnabled(), errors > 0);
+    QCOMPARE(Find<BitmapButton>(form, "RzBmpButton2")->isEnabled(), errors > 0);
 }
 
 // A file where the autostart folder should be: the options line is saved,
@@ -279,15 +279,15 @@ void TestOptionsSave::blockedSessionEntrySaysWhere()
     WindowSeams seams = fixture.fakes.seams();
     seams.startWithSession = &autostart;
     TForm1 &form = fixture.startWith(seams);
-    form.LMDCheckBox4->click();
-    form.RzBmpButton2->click();
+    Find<GlyphCheckBox>(form, "LMDCheckBox4")->click();
+    Find<BitmapButton>(form, "RzBmpButton2")->click();
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.ini")), QByteArray("10110"));
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
     const QString box = fixture.fakes.messageBox.errors.first();
     QVERIFY2(box.contains(QStringLiteral("|Failed to set data for 'Tolvik': \"") + blocker.fileName() + u'"'),
              qPrintable(box));
     QVERIFY(QFileInfo(blocker.fileName()).isFile());
-    QVERIFY(form.RzBmpButton2->isEnabled());
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton2")->isEnabled());
 }
 
 QTEST_MAIN(TestOptionsSave)

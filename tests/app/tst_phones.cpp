@@ -73,7 +73,7 @@ void TypeText(QWidget *widget, const QString &text)
 QStringList Column(const TForm1 &form, int column)
 {
     QStringList cells;
-    const QAbstractItemModel *model = form.RzListView2->model();
+    const QAbstractItemModel *model = Find<ReportList>(form, "RzListView2")->model();
     for (int row = 0; row < model->rowCount(); ++row)
         cells << model->index(row, column).data().toString();
     return cells;
@@ -85,12 +85,12 @@ void TestPhones::firstReadCreatesEmptyFile()
 {
     WindowFixture fixture;
     TForm1 &form = fixture.start();
-    QVERIFY(!form.RzEdit3->isEnabled());
-    form.RzBmpButton7->click();
+    QVERIFY(!Find<FlatEdit>(form, "RzEdit3")->isEnabled());
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
     QVERIFY(QFile::exists(fixture.path(QStringLiteral("phones.dat"))));
     QCOMPARE(QFileInfo(fixture.path(QStringLiteral("phones.dat"))).size(), 0);
-    QCOMPARE(form.RzListView2->model()->rowCount(), 0);
-    QVERIFY(form.RzEdit3->isEnabled());
+    QCOMPARE(Find<ReportList>(form, "RzListView2")->model()->rowCount(), 0);
+    QVERIFY(Find<FlatEdit>(form, "RzEdit3")->isEnabled());
 }
 
 void TestPhones::addWritesThreeLines()
@@ -98,21 +98,21 @@ void TestPhones::addWritesThreeLines()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("phones.dat"), Entry("first"));
     TForm1 &form = fixture.startShown();
-    form.PageControl1->setCurrentIndex(5);
-    form.RzBmpButton7->click();
-    form.RzEdit3->setText(QStringLiteral("Иванов"));
-    form.LMDMaskEdit1->setFocus();
-    form.LMDMaskEdit1->home(false);
-    QTest::keyClicks(form.LMDMaskEdit1, QStringLiteral("123456"));
-    QVERIFY(form.RzBmpButton8->isEnabled());
-    form.RzBmpButton8->click();
+    Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(5);
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
+    Find<FlatEdit>(form, "RzEdit3")->setText(QStringLiteral("Иванов"));
+    Find<QLineEdit>(form, "LMDMaskEdit1")->setFocus();
+    Find<QLineEdit>(form, "LMDMaskEdit1")->home(false);
+    QTest::keyClicks(Find<QLineEdit>(form, "LMDMaskEdit1"), QStringLiteral("123456"));
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton8")->isEnabled());
+    Find<BitmapButton>(form, "RzBmpButton8")->click();
     QCOMPARE(fixture.readFile(QStringLiteral("phones.dat")),
              Entry("first") + Cp1251(QStringLiteral("Иванов")) +
                  "\r\n12-34-56 /  __-__-__ /  _-___-____-___\r\n(null)\r\n");
-    QCOMPARE(form.RzEdit3->text(), QString());
-    QCOMPARE(form.LMDMaskEdit1->displayText(), QStringLiteral("__-__-__"));
-    QCOMPARE(form.LMDMaskEdit2->displayText(), QStringLiteral("_-___-____-___"));
-    QVERIFY(!form.RzBmpButton8->isEnabled());
+    QCOMPARE(Find<FlatEdit>(form, "RzEdit3")->text(), QString());
+    QCOMPARE(Find<QLineEdit>(form, "LMDMaskEdit1")->displayText(), QStringLiteral("__-__-__"));
+    QCOMPARE(Find<QLineEdit>(form, "LMDMaskEdit2")->displayText(), QStringLiteral("_-___-____-___"));
+    QVERIFY(!Find<BitmapButton>(form, "RzBmpButton8")->isEnabled());
     QCOMPARE(Column(form, 0), QStringList({QStringLiteral("first"), QStringLiteral("Иванов")}));
 }
 
@@ -121,11 +121,11 @@ void TestPhones::addRefusedBeforeRead()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("phones.dat"), Entry("kept"));
     TForm1 &form = fixture.startShown();
-    form.PageControl1->setCurrentIndex(5);
-    form.RzListView2->setFocus();
-    QTest::keyClicks(form.RzListView2, QStringLiteral("x"));
-    QVERIFY(form.RzBmpButton8->isEnabled());
-    form.RzBmpButton8->click();
+    Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(5);
+    Find<ReportList>(form, "RzListView2")->setFocus();
+    QTest::keyClicks(Find<ReportList>(form, "RzListView2"), QStringLiteral("x"));
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton8")->isEnabled());
+    Find<BitmapButton>(form, "RzBmpButton8")->click();
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
     QCOMPARE(fixture.readFile(QStringLiteral("phones.dat")), Entry("kept"));
 }
@@ -153,8 +153,10 @@ void TestPhones::sortThreeTimes()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("phones.dat"), file);
     TForm1 &form = fixture.start();
-    form.RzBmpButton7->click();
-    QAction *sort = column == 0 ? form.N8 : column == 1 ? form.N9 : form.N10;
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
+    QAction *sort = column == 0   ? Find<QAction>(form, "N8")
+                    : column == 1 ? Find<QAction>(form, "N9")
+                                  : Find<QAction>(form, "N10");
     sort->trigger();
     QCOMPARE(Column(form, column), ascending);
     sort->trigger();
@@ -170,10 +172,10 @@ void TestPhones::sortThenAddKeepsDisplayOrder()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("phones.dat"), Entry("b") + Entry("a"));
     TForm1 &form = fixture.start();
-    form.RzBmpButton7->click();
-    form.N8->trigger();
-    form.RzEdit3->setText(QStringLiteral("0"));
-    form.RzBmpButton8->click();
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
+    Find<QAction>(form, "N8")->trigger();
+    Find<FlatEdit>(form, "RzEdit3")->setText(QStringLiteral("0"));
+    Find<BitmapButton>(form, "RzBmpButton8")->click();
     QCOMPARE(fixture.readFile(QStringLiteral("phones.dat")), Entry("a") + Entry("b") + Entry("0"));
 }
 
@@ -198,15 +200,15 @@ void TestPhones::deleteBehindQuestion()
     fixture.writeFile(QStringLiteral("phones.dat"), Entry("a") + Entry("b"));
     fixture.fakes.messageBox.setNextAnswer(yes ? MessageBox::Yes : MessageBox::No);
     TForm1 &form = fixture.start();
-    form.RzBmpButton7->click();
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
     if (selectedRow >= 0)
-        form.RzListView2->selectRow(selectedRow);
-    form.N11->trigger();
+        Find<ReportList>(form, "RzListView2")->selectRow(selectedRow);
+    Find<QAction>(form, "N11")->trigger();
     QCOMPARE(fixture.fakes.messageBox.questions.size(), questions);
     if (questions)
         QVERIFY(fixture.fakes.messageBox.questions.first().endsWith(QStringLiteral("|Delete this entry?")));
     QCOMPARE(fixture.readFile(QStringLiteral("phones.dat")), left);
-    QCOMPARE(form.RzListView2->model()->rowCount(), left.count("\r\n") / 3);
+    QCOMPARE(Find<ReportList>(form, "RzListView2")->model()->rowCount(), left.count("\r\n") / 3);
 }
 
 void TestPhones::echoGathersAndClears()
@@ -214,18 +216,18 @@ void TestPhones::echoGathersAndClears()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("phones.dat"), Entry("apple") + Entry("bean") + Entry("berry"));
     TForm1 &form = fixture.startShown();
-    form.PageControl1->setCurrentIndex(5);
-    form.RzBmpButton7->click();
-    form.RzListView2->setFocus();
-    QTest::keyClick(form.RzListView2, 'b');
+    Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(5);
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
+    Find<ReportList>(form, "RzListView2")->setFocus();
+    QTest::keyClick(Find<ReportList>(form, "RzListView2"), 'b');
     QTest::qWait(300);
-    QTest::keyClick(form.RzListView2, 'e');
-    QTest::keyClick(form.RzListView2, 'r');
-    QCOMPARE(form.RzEdit3->text(), QStringLiteral("ber"));
-    QVERIFY(form.Timer3->isActive());
-    QCOMPARE(form.RzListView2->currentIndex().row(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(form.RzEdit3->text().isEmpty(), 2000);
-    QVERIFY(!form.Timer3->isActive());
+    QTest::keyClick(Find<ReportList>(form, "RzListView2"), 'e');
+    QTest::keyClick(Find<ReportList>(form, "RzListView2"), 'r');
+    QCOMPARE(Find<FlatEdit>(form, "RzEdit3")->text(), QStringLiteral("ber"));
+    QVERIFY(Find<QTimer>(form, "Timer3")->isActive());
+    QCOMPARE(Find<ReportList>(form, "RzListView2")->currentIndex().row(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(Find<FlatEdit>(form, "RzEdit3")->text().isEmpty(), 2000);
+    QVERIFY(!Find<QTimer>(form, "Timer3")->isActive());
 }
 
 // The echo's burst is timed from its first character: a later one does not
@@ -235,43 +237,43 @@ void TestPhones::echoBurstEndsFromItsFirstCharacter()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("phones.dat"), Entry("bean"));
     TForm1 &form = fixture.startShown();
-    form.PageControl1->setCurrentIndex(5);
-    form.RzBmpButton7->click();
-    form.RzListView2->setFocus();
+    Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(5);
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
+    Find<ReportList>(form, "RzListView2")->setFocus();
     qint64 emptiedAt = -1;
     QElapsedTimer sinceFirst;
-    connect(form.RzEdit3, &QLineEdit::textChanged, this, [&](const QString &text) {
+    connect(Find<FlatEdit>(form, "RzEdit3"), &QLineEdit::textChanged, this, [&](const QString &text) {
         if (text.isEmpty() && emptiedAt < 0)
             emptiedAt = sinceFirst.elapsed();
     });
 
     sinceFirst.start();
-    QTest::keyClick(form.RzListView2, 'b');
-    QCOMPARE(form.Timer3->interval(), 1100);
+    QTest::keyClick(Find<ReportList>(form, "RzListView2"), 'b');
+    QCOMPARE(Find<QTimer>(form, "Timer3")->interval(), 1100);
     QTest::qWait(600);
-    QTest::keyClick(form.RzListView2, 'e');
+    QTest::keyClick(Find<ReportList>(form, "RzListView2"), 'e');
     const qint64 secondAt = sinceFirst.elapsed();
-    QCOMPARE(form.RzEdit3->text(), QStringLiteral("be"));
+    QCOMPARE(Find<FlatEdit>(form, "RzEdit3")->text(), QStringLiteral("be"));
     // A restarted timer would have about 1100 ms left; this one has what is
     // left of the first character's 1100 ms (a coarse timer may move its
     // time out by 5 %, 55 ms).
-    const int left = form.Timer3->remainingTime();
+    const int left = Find<QTimer>(form, "Timer3")->remainingTime();
     QVERIFY2(left >= 0 && left <= 1100 - secondAt + 60,
              qPrintable(QStringLiteral("%1 ms left %2 ms after the first key").arg(left).arg(secondAt)));
     QTRY_VERIFY_WITH_TIMEOUT(emptiedAt >= 0, 3000);
     // Never before its time (a coarse timer may come 5 % early).
     QVERIFY2(emptiedAt >= 1045, qPrintable(QString::number(emptiedAt)));
-    QVERIFY(!form.Timer3->isActive());
+    QVERIFY(!Find<QTimer>(form, "Timer3")->isActive());
     // The next key starts a new burst.
-    QTest::keyClick(form.RzListView2, 'x');
-    QCOMPARE(form.RzEdit3->text(), QStringLiteral("x"));
-    QVERIFY(form.Timer3->remainingTime() > 1000);
+    QTest::keyClick(Find<ReportList>(form, "RzListView2"), 'x');
+    QCOMPARE(Find<FlatEdit>(form, "RzEdit3")->text(), QStringLiteral("x"));
+    QVERIFY(Find<QTimer>(form, "Timer3")->remainingTime() > 1000);
 }
 
 void TestPhones::sortMemoryOutlivesARead_data()
 {
-    QTest::addColumn<QAction * TForm1::*>("before"); // sorts before the read
-    QTest::addColumn<QAction * TForm1::*>("after");  // sorts after it
+    QTest::addColumn<QString>("before"); // the menu item that sorts before the read
+    QTest::addColumn<QString>("after");  // the one that sorts after it
     QTest::addColumn<int>("column");
     QTest::addColumn<QStringList>("afterRead"); // the column after the read: file order
     QTest::addColumn<QStringList>("sorted");    // after the sort that follows the read
@@ -279,18 +281,18 @@ void TestPhones::sortMemoryOutlivesARead_data()
     const QStringList fileOrder{"b", "a", "c"};
     const QStringList az{"a", "b", "c"};
     const QStringList za{"c", "b", "a"};
-    QTest::newRow("same column: descending, then ascending")
-        << &TForm1::N8 << &TForm1::N8 << 0 << fileOrder << za << az;
-    QTest::newRow("other column: ascending, then descending")
-        << &TForm1::N10 << &TForm1::N8 << 0 << fileOrder << az << za;
+    QTest::newRow("same column: descending, then ascending") << "N8"
+                                                             << "N8" << 0 << fileOrder << za << az;
+    QTest::newRow("other column: ascending, then descending") << "N10"
+                                                              << "N8" << 0 << fileOrder << az << za;
 }
 
 // The read empties the rows and shows the file's order; the column the list
 // last sorted ascending is the list's own and stays remembered.
 void TestPhones::sortMemoryOutlivesARead()
 {
-    QFETCH(QAction * TForm1::*, before);
-    QFETCH(QAction * TForm1::*, after);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
     QFETCH(int, column);
     QFETCH(QStringList, afterRead);
     QFETCH(QStringList, sorted);
@@ -299,14 +301,14 @@ void TestPhones::sortMemoryOutlivesARead()
     const QByteArray file = Entry("b", "y") + Entry("a", "z") + Entry("c", "x");
     fixture.writeFile(QStringLiteral("phones.dat"), file);
     TForm1 &form = fixture.start();
-    form.RzBmpButton7->click();
-    (form.*before)->trigger();
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
+    Find<QAction>(form, qPrintable(before))->trigger();
     QVERIFY(Column(form, column) != afterRead);
-    form.RzBmpButton7->click();
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
     QCOMPARE(Column(form, column), afterRead);
-    (form.*after)->trigger();
+    Find<QAction>(form, qPrintable(after))->trigger();
     QCOMPARE(Column(form, column), sorted);
-    (form.*after)->trigger();
+    Find<QAction>(form, qPrintable(after))->trigger();
     QCOMPARE(Column(form, column), sortedAgain);
     QCOMPARE(fixture.readFile(QStringLiteral("phones.dat")), file);
 }
@@ -351,7 +353,7 @@ void TestPhones::phoneFieldsTakeDigitsAndBlanks()
     QFETCH(QString, shown);
     WindowFixture fixture;
     TForm1 &form = fixture.startShown();
-    form.PageControl1->setCurrentIndex(5);
+    Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(5);
     auto *edit = form.findChild<QLineEdit *>(field);
     QVERIFY(edit);
     edit->setFocus();
@@ -372,16 +374,16 @@ void TestPhones::addStoresBlanksAndUnfilledPlaces()
 {
     WindowFixture fixture;
     TForm1 &form = fixture.startShown();
-    form.PageControl1->setCurrentIndex(5);
-    form.RzBmpButton7->click();
-    form.RzEdit3->setFocus();
-    QTest::keyClicks(form.RzEdit3, QStringLiteral("x"));
-    for (QLineEdit *edit : {form.LMDMaskEdit1, form.LMDMaskEdit2}) {
+    Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(5);
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
+    Find<FlatEdit>(form, "RzEdit3")->setFocus();
+    QTest::keyClicks(Find<FlatEdit>(form, "RzEdit3"), QStringLiteral("x"));
+    for (QLineEdit *edit : {Find<QLineEdit>(form, "LMDMaskEdit1"), Find<QLineEdit>(form, "LMDMaskEdit2")}) {
         edit->setFocus();
         edit->home(false);
         TypeText(edit, QStringLiteral("1 2"));
     }
-    form.RzBmpButton8->click();
+    Find<BitmapButton>(form, "RzBmpButton8")->click();
     QCOMPARE(fixture.readFile(QStringLiteral("phones.dat")),
              QByteArray("x\r\n1 -2_-__ /  __-__-__ /  1- 2_-____-___\r\n(null)\r\n"));
 }
@@ -390,13 +392,13 @@ void TestPhones::headerSwitch()
 {
     WindowFixture fixture;
     TForm1 &form = fixture.start();
-    QVERIFY(!form.RzListView2->headerShown());
-    form.N7->trigger();
-    QVERIFY(form.RzListView2->headerShown());
-    QVERIFY(form.N7->isChecked());
-    form.N7->trigger();
-    QVERIFY(!form.RzListView2->headerShown());
-    QVERIFY(!form.N7->isChecked());
+    QVERIFY(!Find<ReportList>(form, "RzListView2")->headerShown());
+    Find<QAction>(form, "N7")->trigger();
+    QVERIFY(Find<ReportList>(form, "RzListView2")->headerShown());
+    QVERIFY(Find<QAction>(form, "N7")->isChecked());
+    Find<QAction>(form, "N7")->trigger();
+    QVERIFY(!Find<ReportList>(form, "RzListView2")->headerShown());
+    QVERIFY(!Find<QAction>(form, "N7")->isChecked());
 }
 
 // The user cannot drag the name, phones or address column wider or narrower.
@@ -405,10 +407,10 @@ void TestPhones::firstThreeColumnsKeepTheirWidths()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("phones.dat"), Entry("a"));
     TForm1 &form = fixture.startShown();
-    form.PageControl1->setCurrentIndex(5);
-    form.RzBmpButton7->click();
-    form.N7->trigger(); // the headers shown, so their borders can be taken
-    QHeaderView *header = form.RzListView2->horizontalHeader();
+    Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(5);
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
+    Find<QAction>(form, "N7")->trigger(); // the headers shown, so their borders can be taken
+    QHeaderView *header = Find<ReportList>(form, "RzListView2")->horizontalHeader();
     QTRY_VERIFY(header->isVisible());
     const QList<int> widths{200, 210, 300, 10};
     for (int column = 0; column < 4; ++column)
@@ -416,7 +418,7 @@ void TestPhones::firstThreeColumnsKeepTheirWidths()
     for (int column = 0; column < 3; ++column) {
         QCOMPARE(header->sectionResizeMode(column), QHeaderView::Fixed);
         // The list scrolls sideways by its scroll bar only.
-        form.RzListView2->horizontalScrollBar()->setValue(header->sectionPosition(column));
+        Find<ReportList>(form, "RzListView2")->horizontalScrollBar()->setValue(header->sectionPosition(column));
         const int border = header->sectionViewportPosition(column) + header->sectionSize(column) - 1;
         QVERIFY2(border > 0 && border < header->viewport()->width(), qPrintable(QString::number(border)));
         const QPoint grip(border, header->height() / 2);
@@ -432,12 +434,12 @@ void TestPhones::failedWriteShowsTheFile()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("phones.dat"), Entry("a"));
     TForm1 &form = fixture.start();
-    form.RzBmpButton7->click();
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
     // The file turns into a folder: the rewrite fails and the list shows what is stored.
     QVERIFY(QFile::remove(fixture.path(QStringLiteral("phones.dat"))));
     QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("phones.dat")));
-    form.RzEdit3->setText(QStringLiteral("lost"));
-    form.RzBmpButton8->click();
+    Find<FlatEdit>(form, "RzEdit3")->setText(QStringLiteral("lost"));
+    Find<BitmapButton>(form, "RzBmpButton8")->click();
     QVERIFY(!fixture.fakes.messageBox.errors.isEmpty());
     QVERIFY(fixture.fakes.messageBox.errors.first().contains(fixture.path(QStringLiteral("phones.dat"))));
     QVERIFY(!Column(form, 0).contains(QStringLiteral("lost")));
@@ -467,20 +469,20 @@ void TestPhones::failedWriteShowsTheStoredBook()
     fixture.writeFile(QStringLiteral("phones.dat"), book);
     fixture.fakes.messageBox.setNextAnswer(MessageBox::Yes);
     TForm1 &form = fixture.start();
-    form.RzBmpButton7->click();
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
     if (sortFirst)
-        form.N8->trigger();
-    form.RzEdit3->setText(QStringLiteral("not stored"));
+        Find<QAction>(form, "N8")->trigger();
+    Find<FlatEdit>(form, "RzEdit3")->setText(QStringLiteral("not stored"));
     {
         // Room for a book of one entry, not for one of two: every rewrite fails.
         ScopedFileSizeLimit limit(rlim_t(Entry("a").size()) - 1);
         QVERIFY(limit.ok());
         if (deleteFirstRow) {
-            form.RzListView2->selectRow(0);
-            form.N11->trigger();
+            Find<ReportList>(form, "RzListView2")->selectRow(0);
+            Find<QAction>(form, "N11")->trigger();
             QCOMPARE(fixture.fakes.messageBox.questions.size(), 1);
         } else {
-            form.RzBmpButton8->click();
+            Find<BitmapButton>(form, "RzBmpButton8")->click();
         }
     }
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
@@ -490,8 +492,8 @@ void TestPhones::failedWriteShowsTheStoredBook()
     QCOMPARE(QDir(fixture.folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("phones.dat")});
     // The stored book is still the one the next add writes from.
-    form.RzEdit3->setText(QStringLiteral("c"));
-    form.RzBmpButton8->click();
+    Find<FlatEdit>(form, "RzEdit3")->setText(QStringLiteral("c"));
+    Find<BitmapButton>(form, "RzBmpButton8")->click();
     QCOMPARE(fixture.readFile(QStringLiteral("phones.dat")), book + Entry("c"));
 }
 

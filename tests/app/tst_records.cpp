@@ -5,7 +5,7 @@
 
 #include <sys/stat.h>
 
-#include "RecordTableModel.h"
+#include "window/RecordTableModel.h"
 #include "WindowFixture.h"
 #include "widgets/FlatControls.h"
 #include "widgets/ReportList.h"
@@ -49,7 +49,7 @@ QByteArray TestRecords::sampleDiary()
 QStringList TestRecords::messages(const TForm1 &form)
 {
     QStringList result;
-    for (const diary::VisibleRow &row : form.recordModel()->rows())
+    for (const diary::VisibleRow &row : form.recordsPage()->recordModel()->rows())
         result << row.msg;
     return result;
 }
@@ -81,13 +81,13 @@ void TestRecords::filters()
     TForm1 &form = fixture.startShown();
     QCOMPARE(messages(form), (QStringList{"today-late", "today-early"}));
 
-    QVERIFY(ChooseEntry(form.RzLineComboBox1, index));
+    QVERIFY(ChooseEntry(Find<QComboBox>(form, "RzLineComboBox1"), index));
     QCOMPARE(messages(form), shown);
-    QCOMPARE(form.Label22->text(), QString::number(shown.size()));
-    QCOMPARE(form.RzDateTimePicker4->isEnabled(), pickerEnabled);
-    QCOMPARE(form.N4->isEnabled(), sortByDateEnabled);
-    QCOMPARE(form.RzListView1->hasFocus(), true);
-    QCOMPARE(int(form.UnvisibleList.size()), 6);
+    QCOMPARE(Find<QLabel>(form, "Label22")->text(), QString::number(shown.size()));
+    QCOMPARE(Find<DatePicker>(form, "RzDateTimePicker4")->isEnabled(), pickerEnabled);
+    QCOMPARE(Find<QAction>(form, "N4")->isEnabled(), sortByDateEnabled);
+    QCOMPARE(Find<ReportList>(form, "RzListView1")->hasFocus(), true);
+    QCOMPARE(int(form.diary().records().size()), 6);
 }
 
 void TestRecords::filterSetFromCodeRunsNoRefresh()
@@ -95,7 +95,7 @@ void TestRecords::filterSetFromCodeRunsNoRefresh()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("tolvik.dat"), sampleDiary());
     TForm1 &form = fixture.startShown();
-    form.RzLineComboBox1->setCurrentIndex(diary::FilterAll);
+    Find<QComboBox>(form, "RzLineComboBox1")->setCurrentIndex(diary::FilterAll);
     QCOMPARE(messages(form), (QStringList{"today-late", "today-early"}));
     // The next refresh takes the filter the selector shows.
     form.ListUpdate();
@@ -115,19 +115,19 @@ void TestRecords::pickerDay()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("tolvik.dat"), sampleDiary());
     TForm1 &form = fixture.startShown();
-    QVERIFY(ChooseEntry(form.RzLineComboBox1, diary::FilterByDate));
+    QVERIFY(ChooseEntry(Find<QComboBox>(form, "RzLineComboBox1"), diary::FilterByDate));
 
     // The user picks yesterday: the list follows at once.
     if (inCalendar) {
-        QCalendarWidget *calendar = OpenCalendar(form.RzDateTimePicker4);
+        QCalendarWidget *calendar = OpenCalendar(Find<DatePicker>(form, "RzDateTimePicker4"));
         QVERIFY(calendar);
         QVERIFY(ClickDay(calendar, 2));
     } else {
-        TypeIntoPicker(form.RzDateTimePicker4, QStringLiteral("02"), true);
+        TypeIntoPicker(Find<DatePicker>(form, "RzDateTimePicker4"), QStringLiteral("02"), true);
     }
-    QCOMPARE(form.RzDateTimePicker4->date(), QDate(2004, 2, 2));
+    QCOMPARE(Find<DatePicker>(form, "RzDateTimePicker4")->date(), QDate(2004, 2, 2));
     QCOMPARE(messages(form), QStringList{"yesterday"});
-    QCOMPARE(form.Label22->text(), QStringLiteral("1"));
+    QCOMPARE(Find<QLabel>(form, "Label22")->text(), QStringLiteral("1"));
 }
 
 void TestRecords::halfTypedDateIsNotTaken()
@@ -135,14 +135,14 @@ void TestRecords::halfTypedDateIsNotTaken()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("tolvik.dat"), sampleDiary());
     TForm1 &form = fixture.startShown();
-    QVERIFY(ChooseEntry(form.RzLineComboBox1, diary::FilterByDate));
+    QVERIFY(ChooseEntry(Find<QComboBox>(form, "RzLineComboBox1"), diary::FilterByDate));
 
     // "0" then "4": after the first key the field would read day 0 or
     // day 4 of some typing state; nothing is taken until the typing ends.
-    TypeIntoPicker(form.RzDateTimePicker4, QStringLiteral("04"), false);
-    QCOMPARE(form.RzDateTimePicker4->date(), QDate(2004, 2, 3));
+    TypeIntoPicker(Find<DatePicker>(form, "RzDateTimePicker4"), QStringLiteral("04"), false);
+    QCOMPARE(Find<DatePicker>(form, "RzDateTimePicker4")->date(), QDate(2004, 2, 3));
     QCOMPARE(messages(form), (QStringList{"today-late", "today-early"}));
-    QTest::keyClick(form.RzDateTimePicker4, Qt::Key_Return);
+    QTest::keyClick(Find<DatePicker>(form, "RzDateTimePicker4"), Qt::Key_Return);
     QCOMPARE(messages(form), QStringList{"tomorrow"});
 }
 
@@ -151,19 +151,19 @@ void TestRecords::pickerFollowsTheFilter()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("tolvik.dat"), sampleDiary());
     TForm1 &form = fixture.startShown();
-    QVERIFY(ChooseEntry(form.RzLineComboBox1, diary::FilterByDate));
-    QVERIFY(form.RzDateTimePicker4->isEnabled());
-    TypeIntoPicker(form.RzDateTimePicker4, QStringLiteral("02"), true);
+    QVERIFY(ChooseEntry(Find<QComboBox>(form, "RzLineComboBox1"), diary::FilterByDate));
+    QVERIFY(Find<DatePicker>(form, "RzDateTimePicker4")->isEnabled());
+    TypeIntoPicker(Find<DatePicker>(form, "RzDateTimePicker4"), QStringLiteral("02"), true);
     QCOMPARE(messages(form), QStringList{"yesterday"});
     // "today" moves the picker back and disables it; "by date" keeps today then.
-    QVERIFY(ChooseEntry(form.RzLineComboBox1, diary::FilterToday));
-    QCOMPARE(form.RzDateTimePicker4->date(), QDate(2004, 2, 3));
-    QVERIFY(!form.RzDateTimePicker4->isEnabled());
-    QVERIFY(ChooseEntry(form.RzLineComboBox1, diary::FilterByDate));
-    QCOMPARE(form.RzDateTimePicker4->date(), QDate(2004, 2, 3));
+    QVERIFY(ChooseEntry(Find<QComboBox>(form, "RzLineComboBox1"), diary::FilterToday));
+    QCOMPARE(Find<DatePicker>(form, "RzDateTimePicker4")->date(), QDate(2004, 2, 3));
+    QVERIFY(!Find<DatePicker>(form, "RzDateTimePicker4")->isEnabled());
+    QVERIFY(ChooseEntry(Find<QComboBox>(form, "RzLineComboBox1"), diary::FilterByDate));
+    QCOMPARE(Find<DatePicker>(form, "RzDateTimePicker4")->date(), QDate(2004, 2, 3));
     QCOMPARE(messages(form), (QStringList{"today-late", "today-early"}));
-    QVERIFY(ChooseEntry(form.RzLineComboBox1, diary::FilterTomorrow));
-    QCOMPARE(form.RzDateTimePicker4->date(), QDate(2004, 2, 4));
+    QVERIFY(ChooseEntry(Find<QComboBox>(form, "RzLineComboBox1"), diary::FilterTomorrow));
+    QCOMPARE(Find<DatePicker>(form, "RzDateTimePicker4")->date(), QDate(2004, 2, 4));
 }
 
 void TestRecords::sortCommands()
@@ -171,19 +171,19 @@ void TestRecords::sortCommands()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("tolvik.dat"), sampleDiary());
     TForm1 &form = fixture.startShown();
-    QVERIFY(ChooseEntry(form.RzLineComboBox1, diary::FilterPast));
-    form.N4->trigger();
+    QVERIFY(ChooseEntry(Find<QComboBox>(form, "RzLineComboBox1"), diary::FilterPast));
+    Find<QAction>(form, "N4")->trigger();
     QCOMPARE(messages(form), (QStringList{"old", "yesterday"}));
-    form.N4->trigger();
+    Find<QAction>(form, "N4")->trigger();
     QCOMPARE(messages(form), (QStringList{"yesterday", "old"}));
-    form.N4->trigger();
+    Find<QAction>(form, "N4")->trigger();
     QCOMPARE(messages(form), (QStringList{"old", "yesterday"}));
 
-    QVERIFY(ChooseEntry(form.RzLineComboBox1, diary::FilterToday));
+    QVERIFY(ChooseEntry(Find<QComboBox>(form, "RzLineComboBox1"), diary::FilterToday));
     QCOMPARE(messages(form), (QStringList{"today-late", "today-early"})); // file order after a refresh
-    form.N5->trigger();
+    Find<QAction>(form, "N5")->trigger();
     QCOMPARE(messages(form), (QStringList{"today-early", "today-late"}));
-    form.N5->trigger();
+    Find<QAction>(form, "N5")->trigger();
     QCOMPARE(messages(form), (QStringList{"today-late", "today-early"}));
 }
 
@@ -191,14 +191,14 @@ void TestRecords::headerSwitch()
 {
     WindowFixture fixture;
     TForm1 &form = fixture.start();
-    QVERIFY(!form.RzListView1->headerShown());
-    QVERIFY(!form.N3->isChecked());
-    form.N3->trigger();
-    QVERIFY(form.RzListView1->headerShown());
-    QVERIFY(form.N3->isChecked());
-    form.N3->trigger();
-    QVERIFY(!form.RzListView1->headerShown());
-    QVERIFY(!form.N3->isChecked());
+    QVERIFY(!Find<ReportList>(form, "RzListView1")->headerShown());
+    QVERIFY(!Find<QAction>(form, "N3")->isChecked());
+    Find<QAction>(form, "N3")->trigger();
+    QVERIFY(Find<ReportList>(form, "RzListView1")->headerShown());
+    QVERIFY(Find<QAction>(form, "N3")->isChecked());
+    Find<QAction>(form, "N3")->trigger();
+    QVERIFY(!Find<ReportList>(form, "RzListView1")->headerShown());
+    QVERIFY(!Find<QAction>(form, "N3")->isChecked());
 }
 
 void TestRecords::badDateKeepsEveryRecord()
@@ -212,13 +212,13 @@ void TestRecords::badDateKeepsEveryRecord()
 
     QTRY_COMPARE(fixture.fakes.messageBox.errors.size(), 1);
     QVERIFY(fixture.fakes.messageBox.errors.first().contains(QStringLiteral("'31.02.2004'")));
-    QCOMPARE(int(form.UnvisibleList.size()), 3);
-    QVERIFY(form.UnvisibleList[1].reversdate().isEmpty());
-    QCOMPARE(form.UnvisibleList[2].reversdate(), QStringLiteral("2004.02.0310:00"));
+    QCOMPARE(int(form.diary().records().size()), 3);
+    QVERIFY(form.diary().records()[1].reversdate().isEmpty());
+    QCOMPARE(form.diary().records()[2].reversdate(), QStringLiteral("2004.02.0310:00"));
     QCOMPARE(messages(form), (QStringList{"first", "after"}));
 
     // The same diary again does not ask twice; the past view leaves it out.
-    QVERIFY(ChooseEntry(form.RzLineComboBox1, diary::FilterPast));
+    QVERIFY(ChooseEntry(Find<QComboBox>(form, "RzLineComboBox1"), diary::FilterPast));
     QTest::qWait(20);
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
     QVERIFY(messages(form).isEmpty());
@@ -234,7 +234,7 @@ void TestRecords::writeFailureShowsError()
     TForm1 &form = fixture.startShown();
     // A directory where the diary should be: no write can replace it.
     QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("tolvik.dat")));
-    form.UnvisibleList.push_back({"03.02.2004", "09:00", "m", "(null)", "0000000000", {}});
+    form.diary().records().push_back({"03.02.2004", "09:00", "m", "(null)", "0000000000", {}});
     QVERIFY(!form.WriteUnvisibleListToFile());
     // The window is up: the box comes at once, over it.
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
@@ -267,11 +267,11 @@ void TestRecords::unreadableDiaryIsNeverWritten()
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), diary));
     TForm1 &form = fixture.startShown();
     QVERIFY(form.diaryReadFailed());
-    QCOMPARE(form.recordModel()->rowCount(), 0);
+    QCOMPARE(form.recordsPage()->recordModel()->rowCount(), 0);
     QTRY_COMPARE(fixture.fakes.messageBox.errors.size(), 1);
     QVERIFY(fixture.fakes.messageBox.errors.first().contains(QStringLiteral("Cannot read")));
 
-    form.UnvisibleList.push_back({"03.02.2004", "09:00", "m", "(null)", "0000000000", {}});
+    form.diary().records().push_back({"03.02.2004", "09:00", "m", "(null)", "0000000000", {}});
     QVERIFY(!form.WriteUnvisibleListToFile());
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 2);
     QVERIFY(fixture.fakes.messageBox.errors.last().contains(QStringLiteral("tolvik.dat")));
@@ -286,7 +286,7 @@ void TestRecords::unreadableDiaryIsNeverWritten()
     fixture.writeFile(QStringLiteral("tolvik.dat"), DiaryRecordBytes("03.02.2004", "09:00"));
     form.ListUpdate();
     QVERIFY(!form.diaryReadFailed());
-    QCOMPARE(form.recordModel()->rowCount(), 1);
+    QCOMPARE(form.recordsPage()->recordModel()->rowCount(), 1);
     QVERIFY(form.WriteUnvisibleListToFile());
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 2);
 }
@@ -328,16 +328,16 @@ void TestRecords::longCellShowsItsStart()
     fixture.writeFile(QStringLiteral("tolvik.dat"), diary);
     TForm1 &form = fixture.start();
 
-    const QAbstractItemModel *model = form.RzListView1->model();
+    const QAbstractItemModel *model = Find<ReportList>(form, "RzListView1")->model();
     QVERIFY(model);
     const QString cell = model->data(model->index(0, diary::ColMsg)).toString();
     QCOMPARE(cell.size(), shown);
     QCOMPARE(cell, QString::fromLatin1(message.left(shown)));
-    const QAbstractItemModel *hidden = form.RzListView3->model();
+    const QAbstractItemModel *hidden = Find<ReportList>(form, "RzListView3")->model();
     QVERIFY(hidden);
     QCOMPARE(hidden->data(hidden->index(0, diary::ColMsg)).toString().size(), shown);
     // The list's data and the file keep the whole text.
-    QCOMPARE(form.UnvisibleList.at(0).msg.size(), length);
+    QCOMPARE(form.diary().records().at(0).msg.size(), length);
     QVERIFY(form.WriteUnvisibleListToFile());
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), diary);
 }

@@ -25,8 +25,8 @@ const QString Blank = QStringLiteral(" ");
 // "Позвонить" in Windows-1251, as the diary holds it.
 const char CallBytes[] = "\xcf\xee\xe7\xe2\xee\xed\xe8\xf2\xfc";
 const QString Call = QStringLiteral("Позвонить");
-constexpr int ReminderPage = 3;
-constexpr int PhonesPage = 5;
+constexpr int ReminderPageIndex = 3;
+constexpr int PhonesPageIndex = 5;
 
 // One diary record as the program writes it.
 QByteArray Record(const QByteArray &date, const QByteArray &time, const QByteArray &msg,
@@ -47,7 +47,7 @@ QDateTime Feb3(int hour, int minute, int second = 0)
 
 QStringList MemoLines(const TForm1 &form)
 {
-    const QString text = form.Memo2->toPlainText();
+    const QString text = Find<QPlainTextEdit>(form, "Memo2")->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
@@ -149,9 +149,9 @@ void TestReminderWindow::firstTickComesAfterStart()
     fixture.writeFile(QStringLiteral("tolvik.dat"), Record("03.02.2004", "10:00", "now"));
     fixture.fakes.clock.setNow(Feb3(10, 0, 30));
     TForm1 &form = fixture.start();
-    QCOMPARE(form.Label6->text(), QStringLiteral("----:----"));
+    QCOMPARE(Find<QLabel>(form, "Label6")->text(), QStringLiteral("----:----"));
     QCOMPARE(MemoLines(form), QStringList());
-    QTRY_COMPARE_WITH_TIMEOUT(form.Label6->text(), QStringLiteral("10:00"), 2500);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(form, "Label6")->text(), QStringLiteral("10:00"), 2500);
     QCOMPARE(MemoLines(form), Reminded(QStringLiteral("now")));
 }
 
@@ -172,19 +172,19 @@ void TestReminderWindow::ticksUpdateClockAndToday()
     if (!ini.isEmpty())
         fixture.writeFile(QStringLiteral("tolvik.ini"), ini);
     TForm1 &form = fixture.start();
-    QVERIFY(form.UnvisibleList.empty());
+    QVERIFY(form.diary().records().empty());
 
     fixture.fakes.clock.setNow(Feb3(23, 59, 59));
     form.Timer1Timer();
-    QCOMPARE(form.Label6->text(), QStringLiteral("23:59"));
-    QCOMPARE(form.Label11->text(), prefix + QStringLiteral("03.02.2004"));
-    QCOMPARE(form.Label1->text(), prefix + QStringLiteral("03.02.2004"));
+    QCOMPARE(Find<QLabel>(form, "Label6")->text(), QStringLiteral("23:59"));
+    QCOMPARE(Find<QLabel>(form, "Label11")->text(), prefix + QStringLiteral("03.02.2004"));
+    QCOMPARE(Find<QLabel>(form, "Label1")->text(), prefix + QStringLiteral("03.02.2004"));
 
     fixture.fakes.clock.setNow(At(4, 2, 2004, 0, 0, 1));
     form.Timer1Timer();
-    QCOMPARE(form.Label6->text(), QStringLiteral("00:00"));
-    QCOMPARE(form.Label11->text(), prefix + QStringLiteral("04.02.2004"));
-    QCOMPARE(form.Label1->text(), prefix + QStringLiteral("04.02.2004"));
+    QCOMPARE(Find<QLabel>(form, "Label6")->text(), QStringLiteral("00:00"));
+    QCOMPARE(Find<QLabel>(form, "Label11")->text(), prefix + QStringLiteral("04.02.2004"));
+    QCOMPARE(Find<QLabel>(form, "Label1")->text(), prefix + QStringLiteral("04.02.2004"));
     QCOMPARE(MemoLines(form), QStringList());
     QVERIFY(!QFileInfo::exists(fixture.path(QStringLiteral("tolvik.dat"))));
 }
@@ -214,9 +214,9 @@ void TestReminderWindow::dueRecordBringsWindowUp()
         form.setWindowState(Qt::WindowMinimized); // no tray here: it stays a minimised window
         QTRY_VERIFY(form.windowState() & Qt::WindowMinimized);
     } else if (before == QLatin1String("phones")) {
-        form.ShowPage(PhonesPage);
+        form.ShowPage(PhonesPageIndex);
     }
-    QVERIFY(form.StatusBar1->currentMessage().isEmpty());
+    QVERIFY(Find<QStatusBar>(form, "StatusBar1")->currentMessage().isEmpty());
     QVERIFY(before != QLatin1String("tray") || !form.isVisible());
 
     fixture.fakes.clock.setNow(Feb3(10, 0, 0));
@@ -224,15 +224,15 @@ void TestReminderWindow::dueRecordBringsWindowUp()
     QVERIFY(form.isVisible());
     QVERIFY(!(form.windowState() & Qt::WindowMinimized));
     QVERIFY(!form.inTray());
-    QCOMPARE(form.PageControl1->currentIndex(), ReminderPage);
-    QCOMPARE(form.StatusBar1->currentMessage(), QString());
+    QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), ReminderPageIndex);
+    QCOMPARE(Find<QStatusBar>(form, "StatusBar1")->currentMessage(), QString());
     QCOMPARE(MemoLines(form), Reminded(Call));
     QCOMPARE(fixture.fakes.notifier.notifications, QStringList{QStringLiteral("Tolvik|") + Call});
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), earlier + later);
-    QCOMPARE(int(form.UnvisibleList.size()), 2);
-    QCOMPARE(form.Label22->text(), QStringLiteral("1")); // today's list refreshed: "later" only
+    QCOMPARE(int(form.diary().records().size()), 2);
+    QCOMPARE(Find<QLabel>(form, "Label22")->text(), QStringLiteral("1")); // today's list refreshed: "later" only
     QVERIFY(fixture.fakes.launcher.launched.isEmpty());
-    QVERIFY(form.Timer5->isActive());
+    QVERIFY(Find<QTimer>(form, "Timer5")->isActive());
 }
 
 void TestReminderWindow::recordHandled_data()
@@ -293,21 +293,21 @@ void TestReminderWindow::recordHandled()
     const QByteArray other = Record("04.02.2004", "10:00", "tomorrow");
     fixture.writeFile(QStringLiteral("tolvik.dat"), Record("03.02.2004", "10:00", msg, file, params) + other);
     TForm1 &form = fixture.start();
-    const QString title = form.Label9->text();
+    const QString title = Find<QLabel>(form, "Label9")->text();
     fixture.fakes.clock.setNow(Feb3(10, 0, 20));
     form.Timer1Timer();
 
     QCOMPARE(MemoLines(form), memo);
     QCOMPARE(fixture.fakes.launcher.launched, launched);
-    QCOMPARE(form.DueLaunchFile, QString::fromLatin1(file));
+    QCOMPARE(form.dueLaunchFile(), QString::fromLatin1(file));
     QCOMPARE(fixture.fakes.notifier.notifications, QStringList{QStringLiteral("Tolvik|") + body});
     const QByteArray copy = Record("03.02.2005", "10:00", msg, file, params);
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), copied ? other + copy : other);
-    QVERIFY(form.Timer5->isActive());
+    QVERIFY(Find<QTimer>(form, "Timer5")->isActive());
     QCOMPARE(fixture.fakes.alarm.plays, sound ? 1 : 0);
-    QCOMPARE(form.Timer2->isActive(), sound);
-    QCOMPARE(form.Timer4->isActive(), powerOff);
-    QCOMPARE(form.Label9->text(), powerOff ? QStringLiteral("ShutDown...") : title);
+    QCOMPARE(Find<QTimer>(form, "Timer2")->isActive(), sound);
+    QCOMPARE(Find<QTimer>(form, "Timer4")->isActive(), powerOff);
+    QCOMPARE(Find<QLabel>(form, "Label9")->text(), powerOff ? QStringLiteral("ShutDown...") : title);
     QCOMPARE(fixture.fakes.powerOff.requests, 0);
 }
 
@@ -324,7 +324,7 @@ void TestReminderWindow::passedBeforeStartNeverReminded()
     QCOMPARE(MemoLines(form), QStringList());
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), diary);
     QVERIFY(!form.isVisible());
-    QVERIFY(!form.Timer5->isActive());
+    QVERIFY(!Find<QTimer>(form, "Timer5")->isActive());
 
     fixture.fakes.clock.setNow(Feb3(10, 2, 0));
     form.Timer1Timer();
@@ -347,7 +347,7 @@ void TestReminderWindow::sameMinuteInFileOrder()
     form.Timer1Timer();
     QCOMPARE(MemoLines(form), Reminded("first") + Reminded("second") + Reminded("third") + reminder::SoundLines());
     QCOMPARE(fixture.fakes.launcher.launched, (QStringList{"/a b/one", "/a b/two"}));
-    QCOMPARE(form.DueLaunchFile, QStringLiteral("(null)"));
+    QCOMPARE(form.dueLaunchFile(), QStringLiteral("(null)"));
     QCOMPARE(fixture.fakes.notifier.notifications, (QStringList{"Tolvik|first", "Tolvik|second", "Tolvik|third"}));
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), between);
 
@@ -394,7 +394,7 @@ void TestReminderWindow::yearlyCopyAtEnd()
     QCOMPARE(fixture.fakes.launcher.launched, QStringList{"/x y"});
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")),
              Record("01.01.2004", "00:00", "before") + after + Record(copyDate, "09:05", "birthday", "/x y", params));
-    QCOMPARE(form.UnvisibleList.back().reversdate(),
+    QCOMPARE(form.diary().records().back().reversdate(),
              QString::fromLatin1(copyDate.mid(6, 4) + '.' + copyDate.mid(3, 2) + '.' + copyDate.left(2)) +
                  QStringLiteral("09:05"));
 }
@@ -481,7 +481,7 @@ void TestReminderWindow::clockSetBackRemindsNothingTwice()
     QCOMPARE(fixture.fakes.launcher.launched, QStringList{"/run/me"});
     QCOMPARE(fixture.fakes.notifier.notifications.size(), 1);
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), early + due);
-    QCOMPARE(form.Label6->text(), QStringLiteral("10:06"));
+    QCOMPARE(Find<QLabel>(form, "Label6")->text(), QStringLiteral("10:06"));
 }
 
 // The close question's box runs the event loop while it waits for an answer:
@@ -492,7 +492,7 @@ void TestReminderWindow::reminderWhileCloseQuestionOpen()
     fixture.writeFile(QStringLiteral("tolvik.ini"), "00110");
     fixture.writeFile(QStringLiteral("tolvik.dat"), Record("03.02.2004", "10:01", "during the question"));
     TForm1 &form = fixture.startShown();
-    form.ShowPage(PhonesPage);
+    form.ShowPage(PhonesPageIndex);
     bool remindedInside = false;
     fixture.fakes.messageBox.onQuestion = [&] {
         fixture.fakes.clock.setNow(Feb3(10, 1, 0));
@@ -504,7 +504,7 @@ void TestReminderWindow::reminderWhileCloseQuestionOpen()
     QVERIFY(remindedInside);
     QCOMPARE(MemoLines(form), Reminded("during the question"));
     QVERIFY(form.isVisible());
-    QCOMPARE(form.PageControl1->currentIndex(), ReminderPage);
+    QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), ReminderPageIndex);
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), QByteArray());
 }
 
@@ -562,7 +562,7 @@ void TestReminderWindow::rewriteFailureKeepsRecord()
     QCOMPARE(fixture.fakes.launcher.launched, QStringList{"/s"});
     QCOMPARE(fixture.fakes.notifier.notifications.size(), 1);
     QCOMPARE(fixture.fakes.alarm.plays, params[1] == '1' ? 1 : 0);
-    QCOMPARE(form.Timer4->isActive(), params[2] == '1');
+    QCOMPARE(Find<QTimer>(form, "Timer4")->isActive(), params[2] == '1');
     // The box comes once the tick is over, over the window.
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 0);
     QTRY_COMPARE(fixture.fakes.messageBox.errors.size(), 1);
@@ -570,7 +570,7 @@ void TestReminderWindow::rewriteFailureKeepsRecord()
     QVERIFY(fixture.fakes.messageBox.errors.first().contains(QStringLiteral("does not allow a file that large")));
     QCOMPARE(fixture.fakes.messageBox.parentShown, QList<bool>{true});
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), diary);
-    QCOMPARE(int(form.UnvisibleList.size()), 2);
+    QCOMPARE(int(form.diary().records().size()), 2);
 
     // Writes would go through now; the rest of the minute still leaves it be.
     fixture.fakes.clock.setNow(Feb3(10, 0, 30));
@@ -599,34 +599,35 @@ void TestReminderWindow::silencing()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("tolvik.dat"), Record("03.02.2004", "10:00", "ring", "(null)", "01"));
     TForm1 &form = fixture.start();
-    QVERIFY(!form.Timer2->isActive() && !form.Timer4->isActive() && !form.Timer5->isActive());
+    QVERIFY(!Find<QTimer>(form, "Timer2")->isActive() && !Find<QTimer>(form, "Timer4")->isActive() &&
+            !Find<QTimer>(form, "Timer5")->isActive());
     fixture.fakes.clock.setNow(Feb3(10, 0));
     form.Timer1Timer();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(fixture.fakes.alarm.playing);
     QCOMPARE(fixture.fakes.alarm.plays, 1);
-    QVERIFY(form.Timer2->isActive());
-    QCOMPARE(form.Timer2->interval(), 5010);
-    QCOMPARE(form.Timer2->timerType(), Qt::PreciseTimer);
-    QVERIFY(form.Timer5->isActive());
-    form.Timer2Timer();
+    QVERIFY(Find<QTimer>(form, "Timer2")->isActive());
+    QCOMPARE(Find<QTimer>(form, "Timer2")->interval(), 5010);
+    QCOMPARE(Find<QTimer>(form, "Timer2")->timerType(), Qt::PreciseTimer);
+    QVERIFY(Find<QTimer>(form, "Timer5")->isActive());
+    form.reminderPage()->Timer2Timer();
     QCOMPARE(fixture.fakes.alarm.plays, 2);
-    form.Timer5Timer();
-    QVERIFY(form.Image1->isHidden());
+    form.reminderPage()->Timer5Timer();
+    QVERIFY(Find<QLabel>(form, "Image1")->isHidden());
 
     if (byMinimise) {
         form.setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(form.windowState() & Qt::WindowMinimized);
     } else {
-        QTest::mouseClick(form.RzBmpButton5, Qt::LeftButton);
+        QTest::mouseClick(Find<BitmapButton>(form, "RzBmpButton5"), Qt::LeftButton);
     }
     QVERIFY(!fixture.fakes.alarm.playing);
     QCOMPARE(fixture.fakes.alarm.stops, 1);
-    QVERIFY(!form.Timer2->isActive());
-    QVERIFY(!form.Timer5->isActive());
-    QVERIFY(!form.Image1->isHidden());
-    QVERIFY(form.Timer1->isActive());
-    QVERIFY(!form.Timer4->isActive());
+    QVERIFY(!Find<QTimer>(form, "Timer2")->isActive());
+    QVERIFY(!Find<QTimer>(form, "Timer5")->isActive());
+    QVERIFY(!Find<QLabel>(form, "Image1")->isHidden());
+    QVERIFY(Find<QTimer>(form, "Timer1")->isActive());
+    QVERIFY(!Find<QTimer>(form, "Timer4")->isActive());
 }
 
 // The picture alternates every blink, also while the window sits hidden.
@@ -637,19 +638,19 @@ void TestReminderWindow::blinkTogglesAlsoInTray()
     TForm1 &form = fixture.start();
     fixture.fakes.clock.setNow(Feb3(10, 0));
     form.Timer1Timer();
-    QCOMPARE(form.Timer5->interval(), 200);
+    QCOMPARE(Find<QTimer>(form, "Timer5")->interval(), 200);
     form.hide();
     QList<bool> hidden;
     for (int i = 0; i < 4; ++i) {
-        form.Timer5Timer();
-        hidden << form.Image1->isHidden();
+        form.reminderPage()->Timer5Timer();
+        hidden << Find<QLabel>(form, "Image1")->isHidden();
     }
     QCOMPARE(hidden, (QList<bool>{true, false, true, false}));
     // With the real timer: it alternates by itself.
-    QTRY_VERIFY_WITH_TIMEOUT(form.Image1->isHidden(), 1000);
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Image1->isHidden(), 1000);
-    form.RzBmpButton5Click();
-    QVERIFY(!form.Image1->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QLabel>(form, "Image1")->isHidden(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Find<QLabel>(form, "Image1")->isHidden(), 1000);
+    form.reminderPage()->RzBmpButton5Click();
+    QVERIFY(!Find<QLabel>(form, "Image1")->isHidden());
 }
 
 void TestReminderWindow::secondRecordKeepsPeriod_data()
@@ -697,14 +698,14 @@ void TestReminderWindow::okLeavesPowerOffArmed()
     TForm1 &form = fixture.start();
     fixture.fakes.clock.setNow(Feb3(10, 0));
     form.Timer1Timer();
-    QVERIFY(form.Timer4->isActive());
-    QVERIFY(form.Timer4->isSingleShot());
-    QCOMPARE(form.Timer4->interval(), 5000);
-    QTest::mouseClick(form.RzBmpButton5, Qt::LeftButton);
+    QVERIFY(Find<QTimer>(form, "Timer4")->isActive());
+    QVERIFY(Find<QTimer>(form, "Timer4")->isSingleShot());
+    QCOMPARE(Find<QTimer>(form, "Timer4")->interval(), 5000);
+    QTest::mouseClick(Find<BitmapButton>(form, "RzBmpButton5"), Qt::LeftButton);
     form.MinimizeToTray();
-    QVERIFY(!form.Timer2->isActive());
-    QVERIFY(form.Timer4->isActive());
-    QCOMPARE(form.Label9->text(), QStringLiteral("ShutDown..."));
+    QVERIFY(!Find<QTimer>(form, "Timer2")->isActive());
+    QVERIFY(Find<QTimer>(form, "Timer4")->isActive());
+    QCOMPARE(Find<QLabel>(form, "Label9")->text(), QStringLiteral("ShutDown..."));
     QCOMPARE(fixture.fakes.powerOff.requests, 0);
 }
 
@@ -717,9 +718,9 @@ void TestReminderWindow::powerOffFiveSecondsLater()
     TForm1 &form = fixture.start();
     fixture.fakes.clock.setNow(Feb3(10, 0));
     form.Timer1Timer();
-    QVERIFY(form.Timer4->isActive());
-    form.RzTrayIcon1->show();
-    QVERIFY(form.RzTrayIcon1->isVisible());
+    QVERIFY(Find<QTimer>(form, "Timer4")->isActive());
+    Find<QSystemTrayIcon>(form, "RzTrayIcon1")->show();
+    QVERIFY(Find<QSystemTrayIcon>(form, "RzTrayIcon1")->isVisible());
     QElapsedTimer sinceReminder;
     sinceReminder.start();
 
@@ -736,9 +737,10 @@ void TestReminderWindow::powerOffFiveSecondsLater()
     QCOMPARE(requestsAt4500, 0);
     QCOMPARE(fixture.fakes.powerOff.requests, 1);
     QVERIFY(fixture.fakes.messageBox.questions.isEmpty());
-    for (QTimer *timer : {form.Timer1, form.Timer2, form.Timer3, form.Timer4})
+    for (QTimer *timer : {Find<QTimer>(form, "Timer1"), Find<QTimer>(form, "Timer2"), Find<QTimer>(form, "Timer3"),
+                          Find<QTimer>(form, "Timer4")})
         QVERIFY(!timer->isActive());
-    QVERIFY(!form.RzTrayIcon1->isVisible());
+    QVERIFY(!Find<QSystemTrayIcon>(form, "RzTrayIcon1")->isVisible());
 }
 
 // Where the window cannot raise itself the notification is what the user
@@ -773,11 +775,11 @@ void TestReminderWindow::missingSeamsAreSkipped()
     fakes.clock.setNow(Feb3(10, 0));
     form.Timer1Timer();
     QCOMPARE(MemoLines(form), Reminded("all of it") + reminder::SoundLines() + reminder::PowerOffLines());
-    form.Timer2Timer();
-    form.RzBmpButton5Click();
+    form.reminderPage()->Timer2Timer();
+    form.reminderPage()->RzBmpButton5Click();
     form.Timer4Timer();
-    QVERIFY(!form.Timer1->isActive());
-    QVERIFY(!form.Timer2->isActive());
+    QVERIFY(!Find<QTimer>(form, "Timer1")->isActive());
+    QVERIFY(!Find<QTimer>(form, "Timer2")->isActive());
 }
 
 QTEST_MAIN(TestReminderWindow)

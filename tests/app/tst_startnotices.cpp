@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "StartNotices.h"
+#include "window/StartNotices.h"
 #include "WindowFixture.h"
 
 Q_DECLARE_METATYPE(i18n::Language)
@@ -37,7 +37,7 @@ void TestStartNotices::startLanguageIsTheWindows()
     if (ini != "none")
         fixture.writeFile(QStringLiteral("tolvik.ini"), ini);
     QCOMPARE(StartLanguage(fixture.folder.path()), language);
-    QCOMPARE(fixture.start().UiLanguage, language);
+    QCOMPARE(fixture.start().uiLanguage(), language);
 }
 
 void TestStartNotices::readOnlyFolderNotice_data()

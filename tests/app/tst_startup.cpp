@@ -1,3 +1,4 @@
+#include <QMenu>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -8,7 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "RecordTableModel.h"
+#include "window/RecordTableModel.h"
 #include "WindowFixture.h"
 #include "widgets/BitmapButton.h"
 #include "widgets/FlatBorder.h"
@@ -47,8 +48,8 @@ namespace {
 // a control's inner parts are laid out when its page is first shown.
 QStringList ControlsSeen(TForm1 &form)
 {
-    for (int page = form.PageControl1->count() - 1; page >= 0; --page)
-        form.PageControl1->setCurrentIndex(page);
+    for (int page = Find<QTabWidget>(form, "PageControl1")->count() - 1; page >= 0; --page)
+        Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(page);
     QApplication::processEvents();
     QStringList lines;
     for (const QWidget *widget : form.findChildren<QWidget *>()) {
@@ -103,8 +104,8 @@ void TestStartup::ownerNameAndVersion()
     fixture.fakes.ownerName.name = QStringLiteral("Анна Петрова");
     fixture.writeFile(QStringLiteral("tolvik.ini"), ini);
     TForm1 &form = fixture.start();
-    QCOMPARE(form.Label23->text(), QStringLiteral("user name:  Анна Петрова"));
-    QCOMPARE(form.Label7->text(), QStringLiteral("[ver.2.0.1.0]"));
+    QCOMPARE(Find<QLabel>(form, "Label23")->text(), QStringLiteral("user name:  Анна Петрова"));
+    QCOMPARE(Find<QLabel>(form, "Label7")->text(), QStringLiteral("[ver.2.0.1.0]"));
 }
 
 void TestStartup::startWithSessionSwitch_data()
@@ -120,8 +121,8 @@ void TestStartup::startWithSessionSwitch()
     WindowFixture fixture;
     fixture.fakes.startWithSession.enabled = enabled;
     TForm1 &form = fixture.start();
-    QCOMPARE(form.LMDCheckBox4->isChecked(), enabled);
-    QVERIFY(!form.RzBmpButton2->isEnabled());
+    QCOMPARE(Find<GlyphCheckBox>(form, "LMDCheckBox4")->isChecked(), enabled);
+    QVERIFY(!Find<BitmapButton>(form, "RzBmpButton2")->isEnabled());
 }
 
 void TestStartup::timersAtStart_data()
@@ -182,7 +183,7 @@ void TestStartup::errorBoxWaitsForTheWindow()
     QCOMPARE(fixture.fakes.messageBox.errors.first(),
              QStringLiteral("Error|Invalid date in 1 record of tolvik.dat: '31.02.2004'. The record is kept."));
     QVERIFY(form.pendingErrors().isEmpty());
-    QVERIFY(form.Timer1->isActive());
+    QVERIFY(Find<QTimer>(form, "Timer1")->isActive());
 }
 
 void TestStartup::pendingBoxesComeOnce()
@@ -215,7 +216,7 @@ void TestStartup::noTickWhileBuilding()
     fixture.fakes.clock.onNow = nullptr;
     QVERIFY(!runningWhileBuilding.isEmpty());
     QVERIFY(!runningWhileBuilding.contains(true));
-    QVERIFY(form.Timer1->isActive());
+    QVERIFY(Find<QTimer>(form, "Timer1")->isActive());
     QCOMPARE(fixture.fakes.messageBox.errors, QStringList{});
 }
 
@@ -236,7 +237,7 @@ void TestStartup::badDateBoxStaysSmall()
     QVERIFY2(text.size() < 200, qPrintable(QString::number(text.size())));
     QCOMPARE(text, QStringLiteral("Ошибка|Неверная дата в файле tolvik.dat (записей: 2): '") + QString(40, u'7') +
                        QStringLiteral("…', '32.01.2004'. Записи сохранены."));
-    QCOMPARE(int(form.UnvisibleList.size()), 3);
+    QCOMPARE(int(form.diary().records().size()), 3);
 }
 
 void TestStartup::diaryReadAfterFirstPaint_data()
@@ -264,26 +265,28 @@ void TestStartup::diaryReadAfterFirstPaint()
                       DiaryRecordBytes("03.02.2004", "11:00", "today") + DiaryRecordBytes("31.02.2004", "09:00"));
     TForm1 &form = fixture.startWith(fixture.fakes.seams(), DiaryRead::AfterFirstPaint);
     QCOMPARE(form.startsInTray(), inTray);
-    QCOMPARE(int(form.UnvisibleList.size()), waits ? 0 : 2);
-    QCOMPARE(form.recordModel()->rowCount(), waits ? 0 : 1);
-    QCOMPARE(form.Timer1->isActive(), !waits);
+    QCOMPARE(int(form.diary().records().size()), waits ? 0 : 2);
+    QCOMPARE(form.recordsPage()->recordModel()->rowCount(), waits ? 0 : 1);
+    QCOMPARE(Find<QTimer>(form, "Timer1")->isActive(), !waits);
     // The icon comes with the later pages, after the paint; main.cpp shows
     // it for a start in the tray.
-    QCOMPARE(form.RzTrayIcon1 == nullptr, waits);
+    QCOMPARE(form.findChild<QSystemTrayIcon *>(QStringLiteral("RzTrayIcon1")) == nullptr, waits);
     if (!waits)
-        QVERIFY(!form.RzTrayIcon1->isVisible());
+        QVERIFY(!Find<QSystemTrayIcon>(form, "RzTrayIcon1")->isVisible());
 
     QList<bool> tickingDuringBox;
-    fixture.fakes.messageBox.onError = [&tickingDuringBox, &form] { tickingDuringBox << form.Timer1->isActive(); };
+    fixture.fakes.messageBox.onError = [&tickingDuringBox, &form] {
+        tickingDuringBox << Find<QTimer>(form, "Timer1")->isActive();
+    };
     if (!inTray) {
         form.showCentred();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
     }
     if (waits) {
-        QTRY_COMPARE(form.recordModel()->rowCount(), 1);
-        QCOMPARE(int(form.UnvisibleList.size()), 2);
-        QVERIFY(form.Timer1->isActive());
-        QVERIFY(form.RzTrayIcon1->isVisible());
+        QTRY_COMPARE(form.recordsPage()->recordModel()->rowCount(), 1);
+        QCOMPARE(int(form.diary().records().size()), 2);
+        QVERIFY(Find<QTimer>(form, "Timer1")->isActive());
+        QVERIFY(Find<QSystemTrayIcon>(form, "RzTrayIcon1")->isVisible());
         // The read's box comes over the window, once.
         QTRY_COMPARE(fixture.fakes.messageBox.errors.size(), 1);
         QCOMPARE(fixture.fakes.messageBox.parentShown, QList<bool>{true});
@@ -300,9 +303,9 @@ void TestStartup::unpaintedWindowReadsTheDiary()
     fixture.writeFile(QStringLiteral("tolvik.ini"), "00010");
     fixture.writeFile(QStringLiteral("tolvik.dat"), DiaryRecordBytes("03.02.2004", "11:00", "today"));
     TForm1 &form = fixture.startWith(fixture.fakes.seams(), DiaryRead::AfterFirstPaint);
-    QCOMPARE(form.recordModel()->rowCount(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(form.recordModel()->rowCount(), 1, 2000);
-    QVERIFY(form.Timer1->isActive());
+    QCOMPARE(form.recordsPage()->recordModel()->rowCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(form.recordsPage()->recordModel()->rowCount(), 1, 2000);
+    QVERIFY(Find<QTimer>(form, "Timer1")->isActive());
     QVERIFY(!form.isVisible());
 }
 
@@ -334,18 +337,19 @@ void TestStartup::laterPagesAfterFirstPaint()
     later.writeFile(QStringLiteral("tolvik.ini"), options);
     later.writeFile(QStringLiteral("note.txt"), note);
     TForm1 &form = later.startWith(later.fakes.seams(), DiaryRead::AfterFirstPaint);
-    QVERIFY(form.Label11 != nullptr);
-    QCOMPARE(form.RzBmpButton7, nullptr);
+    QVERIFY(form.findChild<QLabel *>(QStringLiteral("Label11")) != nullptr);
+    QCOMPARE(form.findChild<BitmapButton *>(QStringLiteral("RzBmpButton7")), nullptr);
     QVERIFY(!form.findChild<QWidget *>(QStringLiteral("Memo4")));
-    QCOMPARE(form.RzTrayIcon1, nullptr);
+    QCOMPARE(form.findChild<QSystemTrayIcon *>(QStringLiteral("RzTrayIcon1")), nullptr);
     form.showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(form.Timer1->isActive());
-    QVERIFY(form.RzBmpButton7 != nullptr);
-    QVERIFY(form.RzTrayIcon1 != nullptr);
-    QCOMPARE(form.RzTrayIcon1->toolTip(), whole.RzTrayIcon1->toolTip());
-    QCOMPARE(form.RzTrayIcon1->contextMenu(), form.PopupMenu1);
-    QCOMPARE(form.Memo4->toPlainText(), QStringLiteral("a note\nof two lines"));
+    QTRY_VERIFY(Find<QTimer>(form, "Timer1")->isActive());
+    QVERIFY(form.findChild<BitmapButton *>(QStringLiteral("RzBmpButton7")) != nullptr);
+    QVERIFY(form.findChild<QSystemTrayIcon *>(QStringLiteral("RzTrayIcon1")) != nullptr);
+    QCOMPARE(Find<QSystemTrayIcon>(form, "RzTrayIcon1")->toolTip(),
+             Find<QSystemTrayIcon>(whole, "RzTrayIcon1")->toolTip());
+    QCOMPARE(Find<QSystemTrayIcon>(form, "RzTrayIcon1")->contextMenu(), Find<QMenu>(form, "PopupMenu1"));
+    QCOMPARE(Find<QPlainTextEdit>(form, "Memo4")->toPlainText(), QStringLiteral("a note\nof two lines"));
     const QStringList seen = ControlsSeen(form);
     for (const QString &line : expected)
         if (!seen.contains(line))

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "SingleInstance.h"
-#include "Unit1.h"
+#include "window/TForm1.h"
 #include <QAction>
 #include "WindowFixture.h"
 
@@ -51,7 +51,7 @@ void TestTray::trayClickRestores()
     TForm1 &form = fixture.start();
     QVERIFY(form.startsInTray());
     QVERIFY(!form.isVisible());
-    emit form.RzTrayIcon1->activated(QSystemTrayIcon::ActivationReason(reason));
+    emit Find<QSystemTrayIcon>(form, "RzTrayIcon1")->activated(QSystemTrayIcon::ActivationReason(reason));
     QCOMPARE(form.isVisible(), restores);
     if (restores)
         QVERIFY(!(form.windowState() & Qt::WindowMinimized));
@@ -62,10 +62,10 @@ void TestTray::menuItemShowsWindow()
     WindowFixture fixture;
     TForm1 &form = fixture.start();
     QVERIFY(!form.isVisible());
-    form.N1->trigger();
+    Find<QAction>(form, "N1")->trigger();
     QVERIFY(form.isVisible());
     // On a window that is up it changes nothing.
-    form.N1->trigger();
+    Find<QAction>(form, "N1")->trigger();
     QVERIFY(form.isVisible());
 }
 

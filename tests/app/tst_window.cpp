@@ -39,7 +39,7 @@ void TestWindow::trayClickRestores()
     QVERIFY(form.startsInTray());
     QVERIFY(!form.isVisible());
     // No tray here: the icon's signal stands for the click on it.
-    emit form.RzTrayIcon1->activated(QSystemTrayIcon::ActivationReason(reason));
+    emit Find<QSystemTrayIcon>(form, "RzTrayIcon1")->activated(QSystemTrayIcon::ActivationReason(reason));
     QCOMPARE(form.isVisible(), restores);
     if (restores)
         QVERIFY(!(form.windowState() & Qt::WindowMinimized));
@@ -50,10 +50,10 @@ void TestWindow::menuItemShowsWindow()
     WindowFixture fixture;
     TForm1 &form = fixture.start();
     QVERIFY(!form.isVisible());
-    form.N1->trigger();
+    Find<QAction>(form, "N1")->trigger();
     QVERIFY(form.isVisible());
     // On a window that is up it changes nothing.
-    form.N1->trigger();
+    Find<QAction>(form, "N1")->trigger();
     QVERIFY(form.isVisible());
 }
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "RecordTableModel.h"
+#include "window/RecordTableModel.h"
 #include "i18n/Texts.h"
 #include "WindowFixture.h"
 #include "i18n/WindowTexts.h"
@@ -43,9 +43,9 @@ private:
 
 void TestWindowBehaviour::clickTab(TForm1 &form, int index)
 {
-    QTabBar *tabs = form.PageControl1->tabBar();
+    QTabBar *tabs = Find<QTabWidget>(form, "PageControl1")->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-    QCOMPARE(form.PageControl1->currentIndex(), index);
+    QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), index);
 }
 
 void TestWindowBehaviour::pageHints_data()
@@ -76,12 +76,12 @@ void TestWindowBehaviour::pageHints()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("tolvik.ini"), ini);
     TForm1 &form = fixture.startShown();
-    QCOMPARE(form.StatusBar1->currentMessage(), QString());
+    QCOMPARE(Find<QStatusBar>(form, "StatusBar1")->currentMessage(), QString());
     clickTab(form, page);
-    QCOMPARE(form.StatusBar1->currentMessage(), hint);
+    QCOMPARE(Find<QStatusBar>(form, "StatusBar1")->currentMessage(), hint);
     // Back on the Records page: its own hint, empty in English.
     clickTab(form, 0);
-    QCOMPARE(form.StatusBar1->currentMessage(),
+    QCOMPARE(Find<QStatusBar>(form, "StatusBar1")->currentMessage(),
              ini == "10100"
                  ? QStringLiteral("Весь мир открывается перед тем, кому удаётся преобразовать свои мечты в цели...")
                  : QString());
@@ -92,35 +92,35 @@ void TestWindowBehaviour::pageChangeResetsAddDate()
     WindowFixture fixture;
     TForm1 &form = fixture.startShown();
     clickTab(form, 1);
-    TypeIntoPicker(form.RzDateTimePicker2, QStringLiteral("09"), true);
-    QCOMPARE(form.RzDateTimePicker2->date(), QDate(2004, 2, 9));
+    TypeIntoPicker(Find<DatePicker>(form, "RzDateTimePicker2"), QStringLiteral("09"), true);
+    QCOMPARE(Find<DatePicker>(form, "RzDateTimePicker2")->date(), QDate(2004, 2, 9));
     fixture.fakes.clock.setNow(QDateTime(QDate(2004, 2, 4), QTime(0, 1)));
     clickTab(form, 4);
-    QCOMPARE(form.RzDateTimePicker2->date(), QDate(2004, 2, 4));
+    QCOMPARE(Find<DatePicker>(form, "RzDateTimePicker2")->date(), QDate(2004, 2, 4));
     // Pages brought up from code run none of it.
-    form.RzDateTimePicker2->setDateSilently(QDate(2004, 2, 9));
+    Find<DatePicker>(form, "RzDateTimePicker2")->setDateSilently(QDate(2004, 2, 9));
     form.ShowPage(1);
-    QCOMPARE(form.RzDateTimePicker2->date(), QDate(2004, 2, 9));
-    QCOMPARE(form.StatusBar1->currentMessage(), i18n::PageHint(form.UiLanguage, 4));
+    QCOMPARE(Find<DatePicker>(form, "RzDateTimePicker2")->date(), QDate(2004, 2, 9));
+    QCOMPARE(Find<QStatusBar>(form, "StatusBar1")->currentMessage(), i18n::PageHint(form.uiLanguage(), 4));
 }
 
 void TestWindowBehaviour::historyBannerRestarts()
 {
     WindowFixture fixture;
     TForm1 &form = fixture.startShown();
-    QVERIFY(!form.AnimationFX1->isRunning());
+    QVERIFY(!Find<AnimationFX>(form, "AnimationFX1")->isRunning());
     // The page's lines and banner are made when it is first opened, not at start.
-    QCOMPARE(form.ListBox2->count(), 0);
+    QCOMPARE(Find<QListWidget>(form, "ListBox2")->count(), 0);
     clickTab(form, 6);
-    QCOMPARE(form.ListBox2->count(), i18n::HistoryLines().size());
-    QCOMPARE(form.ListBox2->item(0)->text(), i18n::HistoryLines().first());
-    QVERIFY(form.AnimationFX1->isRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(!form.AnimationFX1->isRunning(), 10000);
-    const int settled = form.AnimationFX1->halfWidth();
+    QCOMPARE(Find<QListWidget>(form, "ListBox2")->count(), i18n::HistoryLines().size());
+    QCOMPARE(Find<QListWidget>(form, "ListBox2")->item(0)->text(), i18n::HistoryLines().first());
+    QVERIFY(Find<AnimationFX>(form, "AnimationFX1")->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!Find<AnimationFX>(form, "AnimationFX1")->isRunning(), 10000);
+    const int settled = Find<AnimationFX>(form, "AnimationFX1")->halfWidth();
     clickTab(form, 0);
     clickTab(form, 6);
-    QVERIFY(form.AnimationFX1->isRunning());
-    QVERIFY(form.AnimationFX1->halfWidth() < settled);
+    QVERIFY(Find<AnimationFX>(form, "AnimationFX1")->isRunning());
+    QVERIFY(Find<AnimationFX>(form, "AnimationFX1")->halfWidth() < settled);
 }
 
 void TestWindowBehaviour::closeQuestion_data()
@@ -140,7 +140,7 @@ void TestWindowBehaviour::closeQuestion()
     WindowFixture fixture;
     fixture.writeFile(QStringLiteral("tolvik.ini"), ini);
     TForm1 &form = fixture.startShown();
-    form.RzTrayIcon1->show();
+    Find<QSystemTrayIcon>(form, "RzTrayIcon1")->show();
     fixture.fakes.messageBox.setNextAnswer(MessageBox::Answer(answer));
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
     const bool closed = form.close();
@@ -148,7 +148,7 @@ void TestWindowBehaviour::closeQuestion()
     QVERIFY(fixture.fakes.messageBox.questions.first().endsWith(QLatin1Char('|') + question));
     QCOMPARE(closed, answer == MessageBox::Yes);
     QCOMPARE(form.isVisible(), answer != MessageBox::Yes);
-    QCOMPARE(form.RzTrayIcon1->isVisible(), answer != MessageBox::Yes);
+    QCOMPARE(Find<QSystemTrayIcon>(form, "RzTrayIcon1")->isVisible(), answer != MessageBox::Yes);
     if (answer == MessageBox::Yes) {
         // The loop is told to end; a later close asks nothing more.
         form.show();
@@ -163,19 +163,19 @@ void TestWindowBehaviour::minimiseSilencesTheReminder()
     TForm1 &form = fixture.startShown();
     // A reminder rings: the wave, its repetition, the blinking picture.
     fixture.fakes.alarm.play();
-    form.Timer2->start();
-    form.Timer5->start();
-    form.Timer4->start(); // a power-off armed is not disarmed
-    form.Image1->setVisible(false);
+    Find<QTimer>(form, "Timer2")->start();
+    Find<QTimer>(form, "Timer5")->start();
+    Find<QTimer>(form, "Timer4")->start(); // a power-off armed is not disarmed
+    Find<QLabel>(form, "Image1")->setVisible(false);
     form.showMinimized();
     QTRY_VERIFY(form.windowState() & Qt::WindowMinimized);
     QVERIFY(!fixture.fakes.alarm.playing);
     QCOMPARE(fixture.fakes.alarm.stops, 1);
-    QVERIFY(!form.Timer2->isActive());
-    QVERIFY(!form.Timer5->isActive());
-    QVERIFY(form.Image1->isVisibleTo(form.Panel4));
-    QVERIFY(form.Timer4->isActive());
-    form.Timer4->stop();
+    QVERIFY(!Find<QTimer>(form, "Timer2")->isActive());
+    QVERIFY(!Find<QTimer>(form, "Timer5")->isActive());
+    QVERIFY(Find<QLabel>(form, "Image1")->isVisibleTo(Find<Band>(form, "Panel4")));
+    QVERIFY(Find<QTimer>(form, "Timer4")->isActive());
+    Find<QTimer>(form, "Timer4")->stop();
     // No tray on this platform: the window stays reachable as a minimised one.
     QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
     QVERIFY(form.isVisible());
@@ -187,14 +187,14 @@ void TestWindowBehaviour::trayMenuNotepad()
     WindowFixture fixture;
     TForm1 &form = fixture.start(); // starts in the tray
     QVERIFY(!form.isVisible());
-    form.N6->trigger();
+    Find<QAction>(form, "N6")->trigger();
     QVERIFY(form.isVisible());
-    QCOMPARE(form.PageControl1->currentIndex(), 4);
-    QCOMPARE(form.StatusBar1->currentMessage(), QString()); // no page-change steps
+    QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), 4);
+    QCOMPARE(Find<QStatusBar>(form, "StatusBar1")->currentMessage(), QString()); // no page-change steps
     // With the window up, only the page changes.
     form.ShowPage(0);
-    form.N6->trigger();
-    QCOMPARE(form.PageControl1->currentIndex(), 4);
+    Find<QAction>(form, "N6")->trigger();
+    QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), 4);
     QVERIFY(form.isVisible());
 }
 
@@ -203,7 +203,7 @@ void TestWindowBehaviour::trayMenuExitAsks()
     WindowFixture fixture;
     TForm1 &form = fixture.start(); // in the tray: closing asks all the same
     fixture.fakes.messageBox.setNextAnswer(MessageBox::No);
-    form.N2->trigger();
+    Find<QAction>(form, "N2")->trigger();
     QCOMPARE(fixture.fakes.messageBox.questions.size(), 1);
     QVERIFY(fixture.fakes.messageBox.questions.first().endsWith(QStringLiteral("|Close application ?")));
 }
@@ -212,30 +212,30 @@ void TestWindowBehaviour::stayOnTopLabel()
 {
     WindowFixture fixture;
     TForm1 &form = fixture.startShown();
-    QVERIFY(form.LMDCheckBox3->isChecked());
+    QVERIFY(Find<GlyphCheckBox>(form, "LMDCheckBox3")->isChecked());
     QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(!form.RzBmpButton2->isEnabled());
+    QVERIFY(!Find<BitmapButton>(form, "RzBmpButton2")->isEnabled());
     const QPoint place = form.pos();
 
-    QTest::mouseClick(form.Label25, Qt::LeftButton);
-    QVERIFY(!form.LMDCheckBox3->isChecked());
+    QTest::mouseClick(Find<QLabel>(form, "Label25"), Qt::LeftButton);
+    QVERIFY(!Find<GlyphCheckBox>(form, "LMDCheckBox3")->isChecked());
     QVERIFY(!(form.windowFlags() & Qt::WindowStaysOnTopHint));
-    QCOMPARE(form.Label25->palette().color(QPalette::WindowText), QColor(128, 128, 128));
-    QVERIFY(form.RzBmpButton2->isEnabled());
+    QCOMPARE(Find<QLabel>(form, "Label25")->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    QVERIFY(Find<BitmapButton>(form, "RzBmpButton2")->isEnabled());
     QVERIFY(form.isVisible());
     QCOMPARE(form.pos(), place);
 
-    QTest::mouseClick(form.Label25, Qt::LeftButton);
-    QVERIFY(form.LMDCheckBox3->isChecked());
+    QTest::mouseClick(Find<QLabel>(form, "Label25"), Qt::LeftButton);
+    QVERIFY(Find<GlyphCheckBox>(form, "LMDCheckBox3")->isChecked());
     QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(form.Label25->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    QCOMPARE(Find<QLabel>(form, "Label25")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     QVERIFY(form.isVisible());
 
     // The check box and the label move together the other way too.
     form.ShowPage(2);
-    QTest::mouseClick(form.LMDCheckBox3, Qt::LeftButton);
-    QVERIFY(!form.LMDCheckBox3->isChecked());
-    QCOMPARE(form.Label25->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    QTest::mouseClick(Find<GlyphCheckBox>(form, "LMDCheckBox3"), Qt::LeftButton);
+    QVERIFY(!Find<GlyphCheckBox>(form, "LMDCheckBox3")->isChecked());
+    QCOMPARE(Find<QLabel>(form, "Label25")->palette().color(QPalette::WindowText), QColor(128, 128, 128));
     QVERIFY(!(form.windowFlags() & Qt::WindowStaysOnTopHint));
     QVERIFY(form.isVisible());
 }
@@ -248,7 +248,7 @@ void TestWindowBehaviour::rowClickKeepsDateInView()
                       DiaryRecordBytes("03.02.2004", "12:00", longMessage.constData()) +
                           DiaryRecordBytes("03.02.2004", "13:00", longMessage.constData()));
     TForm1 &form = fixture.startShown();
-    ReportList *list = form.RzListView1;
+    ReportList *list = Find<ReportList>(form, "RzListView1");
     list->setColumnWidth(diary::ColMsg, 2000);
     QVERIFY(list->horizontalScrollBar()->maximum() > 0);
     QCOMPARE(list->horizontalScrollBar()->value(), 0);

@@ -11,20 +11,17 @@
 
 using i18n::English;
 using i18n::Language;
-using i18n::Property;
 using i18n::Russian;
+using i18n::TextId;
 
 Q_DECLARE_METATYPE(i18n::Language)
-Q_DECLARE_METATYPE(i18n::Property)
+Q_DECLARE_METATYPE(i18n::TextId)
 
 namespace {
 
-const i18n::TextEntry *Find(const QString &target, Property property, int index)
+const i18n::TextEntry &Entry(TextId id)
 {
-    for (const i18n::TextEntry &entry : i18n::TextTable())
-        if (QLatin1String(entry.target) == target && entry.property == property && entry.index == index)
-            return &entry;
-    return nullptr;
+    return i18n::TextTable().at(std::size_t(id));
 }
 
 int LeadingBlanks(const QString &text)
@@ -46,9 +43,7 @@ int TrailingBlanks(const QString &text)
 // The texts whose outer blanks are part of the text, with their counts.
 struct Padding {
     const char *rowName;
-    const char *target;
-    Property property;
-    int index;
+    TextId id;
     Language language;
     int leading;
     int trailing;
@@ -57,41 +52,40 @@ struct Padding {
 const std::vector<Padding> &PaddedTexts()
 {
     static const std::vector<Padding> padded = {
-        {"ru RzBmpButton1", "RzBmpButton1", Property::Caption, 0, Russian, 5, 0},
-        {"ru RzBmpButton2", "RzBmpButton2", Property::Caption, 0, Russian, 5, 0},
-        {"ru RzBmpButton3", "RzBmpButton3", Property::Caption, 0, Russian, 5, 0},
-        {"ru RzBmpButton4", "RzBmpButton4", Property::Caption, 0, Russian, 5, 0},
-        {"ru RzBmpButton8", "RzBmpButton8", Property::Caption, 0, Russian, 5, 0},
-        {"ru RzBmpButton7", "RzBmpButton7", Property::Caption, 0, Russian, 6, 0},
-        {"en RzBmpButton1", "RzBmpButton1", Property::Caption, 0, English, 3, 0},
-        {"en RzBmpButton2", "RzBmpButton2", Property::Caption, 0, English, 3, 0},
-        {"en RzBmpButton3", "RzBmpButton3", Property::Caption, 0, English, 3, 0},
-        {"en RzBmpButton4", "RzBmpButton4", Property::Caption, 0, English, 3, 0},
-        {"en RzBmpButton7", "RzBmpButton7", Property::Caption, 0, English, 2, 0},
-        {"en RzBmpButton8", "RzBmpButton8", Property::Caption, 0, English, 2, 0},
-        {"en page 0", "TabSheet1", Property::PageCaption, 0, English, 4, 4},
-        {"en page 1", "TabSheet2", Property::PageCaption, 1, English, 2, 2},
-        {"en page 2", "TabSheet5", Property::PageCaption, 2, English, 3, 3},
-        {"en page 3", "TabSheet3", Property::PageCaption, 3, English, 1, 1},
-        {"en page 4", "TabSheet6", Property::PageCaption, 4, English, 3, 3},
-        {"en page 5", "TabSheet7", Property::PageCaption, 5, English, 1, 1},
-        {"en page 6", "TabSheet4", Property::PageCaption, 6, English, 1, 1},
-        {"en Label16", "Label16", Property::Caption, 0, English, 1, 0},
-        {"ru bare title", "Label9", Property::TitleLabel, 0, Russian, 0, 1},
-        {"en bare title", "Label9", Property::TitleLabel, 0, English, 0, 1},
-        {"ru Label10", "Label10", Property::Caption, 0, Russian, 0, 1},
-        {"en Label10", "Label10", Property::Caption, 0, English, 0, 1},
-        {"ru Label21", "Label21", Property::Caption, 0, Russian, 0, 1},
-        {"en Label21", "Label21", Property::Caption, 0, English, 0, 1},
+        {"ru RzBmpButton1", TextId::RzBmpButton1, Russian, 5, 0},
+        {"ru RzBmpButton2", TextId::RzBmpButton2, Russian, 5, 0},
+        {"ru RzBmpButton3", TextId::RzBmpButton3, Russian, 5, 0},
+        {"ru RzBmpButton4", TextId::RzBmpButton4, Russian, 5, 0},
+        {"ru RzBmpButton8", TextId::RzBmpButton8, Russian, 5, 0},
+        {"ru RzBmpButton7", TextId::RzBmpButton7, Russian, 6, 0},
+        {"en RzBmpButton1", TextId::RzBmpButton1, English, 3, 0},
+        {"en RzBmpButton2", TextId::RzBmpButton2, English, 3, 0},
+        {"en RzBmpButton3", TextId::RzBmpButton3, English, 3, 0},
+        {"en RzBmpButton4", TextId::RzBmpButton4, English, 3, 0},
+        {"en RzBmpButton7", TextId::RzBmpButton7, English, 2, 0},
+        {"en RzBmpButton8", TextId::RzBmpButton8, English, 2, 0},
+        {"en page 0", TextId::PageRecords, English, 4, 4},
+        {"en page 1", TextId::PageAddRecord, English, 2, 2},
+        {"en page 2", TextId::PageOptions, English, 3, 3},
+        {"en page 3", TextId::PageReminder, English, 1, 1},
+        {"en page 4", TextId::PageNotepad, English, 3, 3},
+        {"en page 5", TextId::PagePhones, English, 1, 1},
+        {"en page 6", TextId::PageHistory, English, 1, 1},
+        {"en Label16", TextId::Label16, English, 1, 0},
+        {"ru bare title", TextId::TitleLabel, Russian, 0, 1},
+        {"en bare title", TextId::TitleLabel, English, 0, 1},
+        {"ru Label10", TextId::Label10, Russian, 0, 1},
+        {"en Label10", TextId::Label10, English, 0, 1},
+        {"ru Label21", TextId::Label21, Russian, 0, 1},
+        {"en Label21", TextId::Label21, English, 0, 1},
     };
     return padded;
 }
 
-bool IsPadded(const i18n::TextEntry &entry, Language language)
+bool IsPadded(TextId id, Language language)
 {
     for (const Padding &p : PaddedTexts())
-        if (QLatin1String(p.target) == QLatin1String(entry.target) && p.property == entry.property &&
-            p.index == entry.index && p.language == language)
+        if (p.id == id && p.language == language)
             return true;
     return false;
 }
@@ -109,10 +103,8 @@ class TstTexts : public QObject {
     Q_OBJECT
 
 private slots:
-    void tableHasOneRowPerTarget();
-    void indexedTargetsAreComplete_data();
-    void indexedTargetsAreComplete();
-    void singleTextTargetsAreKnownControls();
+    void layoutCaptionsWhereTheyDiffer_data();
+    void layoutCaptionsWhereTheyDiffer();
     void bothLanguagesAreFilled();
     void paddedTextsKeepTheirBlanks_data();
     void paddedTextsKeepTheirBlanks();
@@ -132,127 +124,45 @@ private slots:
     void startMessages();
 };
 
-void TstTexts::tableHasOneRowPerTarget()
+void TstTexts::layoutCaptionsWhereTheyDiffer_data()
 {
-    const auto &table = i18n::TextTable();
-    std::set<std::tuple<QString, Property, int>> seen;
-    for (const i18n::TextEntry &entry : table) {
-        const bool inserted = seen.emplace(QLatin1String(entry.target), entry.property, entry.index).second;
-        QVERIFY2(inserted, entry.target);
-    }
+    QTest::addColumn<TextId>("id");
+    QTest::addColumn<QString>("layout");
+    // Before a language is applied the hints are empty, and the title and a
+    // few menu items read as the layout wrote them.
+    QTest::newRow("bare title, two blanks") << TextId::TitleLabel << "\"Толвик\"  ";
+    QTest::newRow("count hint") << TextId::Label21Hint << "";
+    QTest::newRow("hour hint") << TextId::RzSpinEdit1Hint << "";
+    QTest::newRow("minute hint") << TextId::RzSpinEdit2Hint << "";
+    QTest::newRow("favourite date hint") << TextId::LMDCheckBox9Hint << "";
+    QTest::newRow("reversed date column") << TextId::RecordColumnReversDate << "дата наоборот";
+    QTest::newRow("record headers, two blanks") << TextId::N3 << "Показывать заголовки  колонок";
+    QTest::newRow("delete record") << TextId::N12 << "удалить эту запись";
+    QTest::newRow("delete phone") << TextId::N11 << "удалить запись";
 }
 
-void TstTexts::indexedTargetsAreComplete_data()
+void TstTexts::layoutCaptionsWhereTheyDiffer()
 {
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<Property>("property");
-    QTest::addColumn<QList<int>>("indexes");
-
-    // Page captions: each page under its own name, at its index in the page control.
-    QTest::newRow("page Records") << "TabSheet1" << Property::PageCaption << QList<int>{0};
-    QTest::newRow("page Add") << "TabSheet2" << Property::PageCaption << QList<int>{1};
-    QTest::newRow("page Options") << "TabSheet5" << Property::PageCaption << QList<int>{2};
-    QTest::newRow("page Reminder") << "TabSheet3" << Property::PageCaption << QList<int>{3};
-    QTest::newRow("page Notepad") << "TabSheet6" << Property::PageCaption << QList<int>{4};
-    QTest::newRow("page Phones") << "TabSheet7" << Property::PageCaption << QList<int>{5};
-    QTest::newRow("page History") << "TabSheet4" << Property::PageCaption << QList<int>{6};
-    QTest::newRow("filter entries") << "RzLineComboBox1" << Property::ComboItem << QList<int>{0, 1, 2, 3, 4};
-    QTest::newRow("record columns") << "RzListView1" << Property::ColumnCaption << QList<int>{0, 1, 2, 3, 4, 5};
-    QTest::newRow("phone columns") << "RzListView2" << Property::ColumnCaption << QList<int>{0, 1, 2};
-    QTest::newRow("tray menu") << "PopupMenu1" << Property::MenuItem << QList<int>{0, 1, 2};
-    QTest::newRow("record menu") << "PopupMenu2" << Property::MenuItem << QList<int>{0, 1, 2, 3, 4};
-    QTest::newRow("phone menu") << "PopupMenu3" << Property::MenuItem << QList<int>{0, 1, 2, 3, 4};
-}
-
-void TstTexts::indexedTargetsAreComplete()
-{
-    QFETCH(QString, target);
-    QFETCH(Property, property);
-    QFETCH(QList<int>, indexes);
-
-    QList<int> found;
-    for (const i18n::TextEntry &entry : i18n::TextTable()) {
-        if (QLatin1String(entry.target) != target)
-            continue;
-        QVERIFY(entry.property == property);
-        found << entry.index;
-    }
-    std::sort(found.begin(), found.end());
-    QCOMPARE(found, indexes);
-}
-
-void TstTexts::singleTextTargetsAreKnownControls()
-{
-    const QStringList captioned = {
-        QStringLiteral("Label2"),       QStringLiteral("Label3"),        QStringLiteral("Label4"),
-        QStringLiteral("Label10"),      QStringLiteral("Label12"),       QStringLiteral("Label13"),
-        QStringLiteral("Label14"),      QStringLiteral("Label15"),       QStringLiteral("Label16"),
-        QStringLiteral("Label17"),      QStringLiteral("Label18"),       QStringLiteral("Label19"),
-        QStringLiteral("Label20"),      QStringLiteral("Label21"),       QStringLiteral("LMDCheckBox1"),
-        QStringLiteral("LMDCheckBox2"), QStringLiteral("LMDCheckBox3"),  QStringLiteral("LMDCheckBox4"),
-        QStringLiteral("LMDCheckBox5"), QStringLiteral("LMDCheckBox6"),  QStringLiteral("LMDCheckBox8"),
-        QStringLiteral("LMDCheckBox9"), QStringLiteral("LMDCheckBox10"), QStringLiteral("RzBmpButton1"),
-        QStringLiteral("RzBmpButton2"), QStringLiteral("RzBmpButton3"),  QStringLiteral("RzBmpButton4"),
-        QStringLiteral("RzBmpButton7"), QStringLiteral("RzBmpButton8"),
-    };
-    const QStringList hinted = {QStringLiteral("Label21"),       QStringLiteral("RzSpinEdit1"),
-                                QStringLiteral("RzSpinEdit2"),   QStringLiteral("LMDCheckBox9"),
-                                QStringLiteral("LMDCheckBox10"), QStringLiteral("RzBmpButton7")};
-    const QList<std::pair<QString, Property>> once = {
-        {QStringLiteral("Form1"), Property::WindowTitle},
-        {QStringLiteral("Application"), Property::ApplicationTitle},
-        {QStringLiteral("RzTrayIcon1"), Property::TrayHint},
-        {QStringLiteral("Label9"), Property::TitleLabel},
-        {QStringLiteral("OpenDialog1"), Property::DialogTitle},
-    };
-
-    // The targets with several entries, each checked by indexedTargetsAreComplete.
-    const QStringList indexedTargets = {
-        QStringLiteral("TabSheet1"),   QStringLiteral("TabSheet2"),       QStringLiteral("TabSheet5"),
-        QStringLiteral("TabSheet3"),   QStringLiteral("TabSheet6"),       QStringLiteral("TabSheet7"),
-        QStringLiteral("TabSheet4"),   QStringLiteral("RzLineComboBox1"), QStringLiteral("RzListView1"),
-        QStringLiteral("RzListView2"), QStringLiteral("PopupMenu1"),      QStringLiteral("PopupMenu2"),
-        QStringLiteral("PopupMenu3"),
-    };
-
-    int captions = 0, hints = 0, singles = 0;
-    for (const i18n::TextEntry &entry : i18n::TextTable()) {
-        const QString target = QLatin1String(entry.target);
-        if (entry.property == Property::Caption) {
-            QVERIFY2(captioned.contains(target), entry.target);
-            ++captions;
-        } else if (entry.property == Property::Hint) {
-            QVERIFY2(hinted.contains(target), entry.target);
-            ++hints;
-        } else if (once.contains({target, entry.property})) {
-            ++singles;
-        } else {
-            // Pages, filter entries, columns and menu items.
-            QVERIFY2(entry.property == Property::PageCaption || entry.property == Property::ComboItem ||
-                         entry.property == Property::ColumnCaption || entry.property == Property::MenuItem,
-                     entry.target);
-            QVERIFY2(indexedTargets.contains(target), entry.target);
-            continue;
-        }
-        QCOMPARE(entry.index, 0);
-    }
-    QCOMPARE(captions, captioned.size());
-    QCOMPARE(hints, hinted.size());
-    QCOMPARE(singles, once.size());
+    QFETCH(TextId, id);
+    QFETCH(QString, layout);
+    QCOMPARE(i18n::LayoutText(id), layout);
+    // Every other text's layout caption is its Russian one.
+    int differing = 0;
+    for (const i18n::TextEntry &entry : i18n::TextTable())
+        differing += entry.layout != entry.russian ? 1 : 0;
+    QCOMPARE(differing, 9);
 }
 
 void TstTexts::bothLanguagesAreFilled()
 {
     static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
     for (const i18n::TextEntry &entry : i18n::TextTable()) {
-        const QByteArray where = QByteArray(entry.target) + ' ' + QByteArray::number(entry.index);
+        const QByteArray where = "text " + QByteArray::number(int(entry.id));
         QVERIFY2(!entry.russian.trimmed().isEmpty(), where);
         QVERIFY2(!entry.english.trimmed().isEmpty(), where);
         QVERIFY2(entry.russian.contains(cyrillic), where);
         for (const QChar c : entry.english)
             QVERIFY2(c.unicode() >= 0x20 && c.unicode() < 0x7F, where);
-        QCOMPARE(entry.text(Russian), entry.russian);
-        QCOMPARE(entry.text(English), entry.english);
     }
 }
 
@@ -262,9 +172,7 @@ void TstTexts::paddedTextsKeepTheirBlanks_data()
     QTest::addColumn<int>("leading");
     QTest::addColumn<int>("trailing");
     for (const Padding &p : PaddedTexts()) {
-        const i18n::TextEntry *entry = Find(QLatin1String(p.target), p.property, p.index);
-        QVERIFY2(entry, p.rowName);
-        QTest::newRow(p.rowName) << entry->text(p.language) << p.leading << p.trailing;
+        QTest::newRow(p.rowName) << Entry(p.id).text(p.language) << p.leading << p.trailing;
     }
     QTest::newRow("ru today prefix") << i18n::TodayPrefix(Russian) << 0 << 1;
     QTest::newRow("en today prefix") << i18n::TodayPrefix(English) << 0 << 1;
@@ -284,9 +192,8 @@ void TstTexts::noOtherTextHasOuterBlanks()
 {
     for (const i18n::TextEntry &entry : i18n::TextTable())
         for (const Language language : {Russian, English})
-            if (!IsPadded(entry, language))
-                QVERIFY2(entry.text(language) == entry.text(language).trimmed(),
-                         qPrintable(QLatin1String(entry.target) + QLatin1Char(' ') + entry.text(language)));
+            if (!IsPadded(entry.id, language))
+                QVERIFY2(entry.text(language) == entry.text(language).trimmed(), qPrintable(entry.text(language)));
 }
 
 void TstTexts::graveAccentsOnlyWhereWritten()
@@ -304,74 +211,62 @@ void TstTexts::graveAccentsOnlyWhereWritten()
 
 void TstTexts::spotChecks_data()
 {
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<Property>("property");
-    QTest::addColumn<int>("index");
+    QTest::addColumn<TextId>("id");
     QTest::addColumn<QString>("russian");
     QTest::addColumn<QString>("english");
 
-    QTest::newRow("window caption") << "Form1" << Property::WindowTitle << 0 << "Толвик"
+    QTest::newRow("window caption") << TextId::WindowTitle << "Толвик"
                                     << "Tolvik";
-    QTest::newRow("bare title") << "Label9" << Property::TitleLabel << 0 << "\"Толвик\" "
+    QTest::newRow("bare title") << TextId::TitleLabel << "\"Толвик\" "
                                 << "\"Tolvik\" ";
-    QTest::newRow("file dialog") << "OpenDialog1" << Property::DialogTitle << 0 << "Выбор файла для запуска"
+    QTest::newRow("file dialog") << TextId::DialogTitle << "Выбор файла для запуска"
                                  << "Select File for Launch";
-    QTest::newRow("add page") << "TabSheet2" << Property::PageCaption << 1 << "Добавить запись"
+    QTest::newRow("add page") << TextId::PageAddRecord << "Добавить запись"
                               << "  Add new entry  ";
-    QTest::newRow("filter all") << "RzLineComboBox1" << Property::ComboItem << 4 << "ВСЕ"
+    QTest::newRow("filter all") << TextId::FilterAll << "ВСЕ"
                                 << "Show ALL";
-    QTest::newRow("reversed date column") << "RzListView1" << Property::ColumnCaption << 5 << "Дата наоборот"
+    QTest::newRow("reversed date column") << TextId::RecordColumnReversDate << "Дата наоборот"
                                           << "ReversDate";
-    QTest::newRow("phone column") << "RzListView2" << Property::ColumnCaption << 1 << "Дом./Раб./Моб. Телефон"
+    QTest::newRow("phone column") << TextId::PhoneColumnPhones << "Дом./Раб./Моб. Телефон"
                                   << "Home/Work/Mob.Phone #";
-    QTest::newRow("restore by click") << "LMDCheckBox2" << Property::Caption << 0
-                                      << "Востанавливать окно программы из трея одним щелчком"
+    QTest::newRow("restore by click") << TextId::LMDCheckBox2 << "Востанавливать окно программы из трея одним щелчком"
                                       << "Restore window from tray by one click";
-    QTest::newRow("read hint") << "RzBmpButton7" << Property::Hint << 0
-                               << "нажмите для начала работы с телефонной книгой..."
+    QTest::newRow("read hint") << TextId::RzBmpButton7Hint << "нажмите для начала работы с телефонной книгой..."
                                << "press this button for start work with phonebook...";
-    QTest::newRow("delete record") << "PopupMenu2" << Property::MenuItem << 3 << "Удалить эту запись"
+    QTest::newRow("delete record") << TextId::N12 << "Удалить эту запись"
                                    << "Delete this entry";
-    QTest::newRow("column headers") << "PopupMenu3" << Property::MenuItem << 3 << "Показывать заголовки колонок"
+    QTest::newRow("column headers") << TextId::N7 << "Показывать заголовки колонок"
                                     << "Show column headers";
-    QTest::newRow("unload") << "PopupMenu1" << Property::MenuItem << 2 << "Выгрузить толвик"
+    QTest::newRow("unload") << TextId::N2 << "Выгрузить толвик"
                             << "exit";
 }
 
 void TstTexts::spotChecks()
 {
-    QFETCH(QString, target);
-    QFETCH(Property, property);
-    QFETCH(int, index);
+    QFETCH(TextId, id);
     QFETCH(QString, russian);
     QFETCH(QString, english);
-    const i18n::TextEntry *entry = Find(target, property, index);
-    QVERIFY(entry);
-    QCOMPARE(entry->russian, russian);
-    QCOMPARE(entry->english, english);
+    QCOMPARE(i18n::Text(id, Russian), russian);
+    QCOMPARE(i18n::Text(id, English), english);
 }
 
 void TstTexts::languageValues_data()
 {
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("todayPrefix");
-    QTest::addColumn<int>("spinEdit4Left");
-    QTest::addColumn<int>("label17Left");
     QTest::addColumn<QString>("errorTitle");
-    QTest::newRow("Russian") << Russian << "Сегодня: " << 158 << 198 << "Ошибка";
-    QTest::newRow("English") << English << "Today: " << 96 << 135 << "Error";
+    QTest::newRow("Russian") << Russian << "Сегодня: "
+                             << "Ошибка";
+    QTest::newRow("English") << English << "Today: "
+                             << "Error";
 }
 
 void TstTexts::languageValues()
 {
     QFETCH(Language, language);
     QFETCH(QString, todayPrefix);
-    QFETCH(int, spinEdit4Left);
-    QFETCH(int, label17Left);
     QFETCH(QString, errorTitle);
     QCOMPARE(i18n::TodayPrefix(language), todayPrefix);
-    QCOMPARE(i18n::SpinEdit4Left(language), spinEdit4Left);
-    QCOMPARE(i18n::Label17Left(language), label17Left);
     QCOMPARE(i18n::ErrorTitle(language), errorTitle);
 }
 

@@ -7,9 +7,9 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "FileDialog.h"
-#include "MessageBox.h"
-#include "Unit1.h"
+#include "window/FileDialog.h"
+#include "window/MessageBox.h"
+#include "window/TForm1.h"
 #include "platform/AlarmSound.h"
 #include "platform/Clock.h"
 #include "platform/FileLauncher.h"

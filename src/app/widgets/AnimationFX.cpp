@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "Palette.h"
+#include "widgets/Palette.h"
 namespace {
 
 constexpr int FrameInterval = 1; // milliseconds

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "Palette.h"
+#include "widgets/Palette.h"
 #include "Pictures.h"
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QTextCharFormat>
 
-#include "Palette.h"
+#include "widgets/Palette.h"
 namespace {
 
 const QColor &DefaultFrame = palette::FrameBlue;

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include "Palette.h"
+#include "widgets/Palette.h"
 
 class QCalendarWidget;
 

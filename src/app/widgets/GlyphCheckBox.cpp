@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "Palette.h"
+#include "widgets/Palette.h"
 #include "Pictures.h"
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QToolTip>
 
 #include "Fonts.h"
-#include "Palette.h"
+#include "widgets/Palette.h"
 
 namespace {
 

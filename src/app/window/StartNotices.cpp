@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "MessageBox.h"
-#include "Unit1.h"
+#include "TForm1.h"
 #include "settings/OptionString.h"
 
 i18n::Language StartLanguage(const QString &folder)
@@ -16,5 +16,5 @@ i18n::Language StartLanguage(const QString &folder)
 
 void ShowReadOnlyFolderNotice(TForm1 &form, MessageBox &box, const QString &folder)
 {
-    box.error(&form, i18n::ErrorTitle(form.UiLanguage), i18n::ReadOnlyFolderMessage(form.UiLanguage, folder));
+    box.error(&form, i18n::ErrorTitle(form.uiLanguage()), i18n::ReadOnlyFolderMessage(form.uiLanguage(), folder));
 }

@@ -1,5 +1,6 @@
 #include "LayoutTools.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QAction>
@@ -11,9 +12,11 @@
 #include <QTimer>
 #include <QValidator>
 
-#include "Palette.h"
+#include "widgets/Palette.h"
 #include "phonebook/PhoneFields.h"
+#include "platform/Clock.h"
 #include "widgets/BitmapButton.h"
+#include "widgets/FlatBorder.h"
 #include "widgets/FlatControls.h"
 #include "widgets/GlyphCheckBox.h"
 #include "widgets/Pictures.h"
@@ -181,33 +184,42 @@ void GiveWindowFont(QWidget *root, const QFont &font)
 
 namespace {
 
-class FirstShowWatcher final : public QObject {
+class EventWatcher final : public QObject {
 public:
-    FirstShowWatcher(QWidget *widget, std::function<void()> action) : QObject(widget), m_action(std::move(action))
+    EventWatcher(QObject *watched, QEvent::Type type, std::function<bool(QEvent *)> action)
+        : QObject(watched), m_type(type), m_action(std::move(action))
     {
-        widget->installEventFilter(this);
+        watched->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show) {
+        if (event->type() == m_type && !m_action(event)) {
             watched->removeEventFilter(this);
             deleteLater();
-            m_action();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> m_action;
+    QEvent::Type m_type;
+    std::function<bool(QEvent *)> m_action;
 };
 
 } // namespace
 
+void WatchEvents(QObject *watched, QEvent::Type type, std::function<bool(QEvent *)> action)
+{
+    new EventWatcher(watched, type, std::move(action));
+}
+
 void RunOnFirstShow(QWidget *widget, std::function<void()> action)
 {
-    new FirstShowWatcher(widget, std::move(action));
+    WatchEvents(widget, QEvent::Show, [action = std::move(action)](QEvent *) {
+        action();
+        return false;
+    });
 }
 
 void ChainTabOrder(std::initializer_list<QWidget *> widgets)
@@ -218,4 +230,37 @@ void ChainTabOrder(std::initializer_list<QWidget *> widgets)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
+}
+
+FlatBorder *FrameSet::add(int number, QWidget *container, int left, int top, int width, int height)
+{
+    auto *frame = new FlatBorder(container);
+    frame->setObjectName(QStringLiteral("RzBorder%1").arg(number));
+    frame->setGeometry(left, top, width, height);
+    frame->setFrameColor(palette::FrameBlue);
+    m_frames.push_back({number, frame});
+    return frame;
+}
+
+void FrameSet::lowerAll()
+{
+    // Lowered in the order of their numbers, the frames of a container keep
+    // that order among themselves, beneath every other control.
+    std::vector<Numbered> ordered = m_frames;
+    std::sort(ordered.begin(), ordered.end(), [](const Numbered &a, const Numbered &b) { return a.number < b.number; });
+    for (const Numbered &entry : ordered)
+        entry.frame->lower();
+}
+
+void FrameSet::turnBlack()
+{
+    // The frames that stay hidden keep their colour.
+    for (const Numbered &entry : m_frames)
+        if (entry.number != 19 && entry.number != 26 && entry.number != 27)
+            entry.frame->setFrameColor(palette::Black);
+}
+
+std::function<QDate()> ClockToday(const platform::Clock *clock)
+{
+    return [clock] { return clock->now().date(); };
 }

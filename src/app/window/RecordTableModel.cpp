@@ -7,15 +7,7 @@ QString ShownCellText(const QString &text)
     return text.size() <= MaxCellCharacters ? text : text.left(MaxCellCharacters);
 }
 
-RecordTableModel::RecordTableModel(QObject *parent)
-    : QAbstractTableModel(parent), m_captions{QStringLiteral("Дата"),
-                                              QStringLiteral("Время"),
-                                              QStringLiteral("Сообщение"),
-                                              QStringLiteral("Запускаемый файл"),
-                                              QStringLiteral("параметры записи"),
-                                              QStringLiteral("дата наоборот")}
-{
-}
+RecordTableModel::RecordTableModel(QObject *parent) : QAbstractTableModel(parent), m_captions(diary::ColumnCount) {}
 
 void RecordTableModel::setRows(std::vector<diary::VisibleRow> rows)
 {

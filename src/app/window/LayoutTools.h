@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
-
 #include <initializer_list>
+#include <vector>
+
+#include <QEvent>
 
 #include <QFont>
 #include <QString>
@@ -17,8 +19,14 @@ class QPlainTextEdit;
 class QTimer;
 class QWidget;
 class BitmapButton;
+class FlatBorder;
 class FlatSpinEdit;
 class GlyphCheckBox;
+class QDate;
+
+namespace platform {
+class Clock;
+}
 
 // Small makers the window's layout is written with: each names the control
 // after its layout name and puts it where the layout says.
@@ -65,9 +73,34 @@ void SetTextColor(QWidget *widget, const QColor &color);
 // given the window's font directly.
 void GiveWindowFont(QWidget *root, const QFont &font);
 
+// What the clock says today is: the day a calendar marks.
+std::function<QDate()> ClockToday(const platform::Clock *clock);
+
 // Tab moves through the widgets in the order given.
 void ChainTabOrder(std::initializer_list<QWidget *> widgets);
+
+// Hands every event of `type` that reaches `watched` to `action` before
+// `watched` gets it (it still does). Watching stops when the action returns
+// false, or with `watched`.
+void WatchEvents(QObject *watched, QEvent::Type type, std::function<bool(QEvent *)> action);
 
 // Runs `action` once, when `widget` is first shown, before it is painted:
 // for contents of a page that a start need not pay for.
 void RunOnFirstShow(QWidget *widget, std::function<void()> action);
+
+// The numbered one-pixel frames RzBorder1..28 of one part of the window. Each
+// is made where it lies and put beneath the controls once they all exist.
+class FrameSet {
+public:
+    FlatBorder *add(int number, QWidget *container, int left, int top, int width, int height);
+    void lowerAll();
+    // Black-border mode: every frame but the hidden ones turns black.
+    void turnBlack();
+
+private:
+    struct Numbered {
+        int number;
+        FlatBorder *frame;
+    };
+    std::vector<Numbered> m_frames;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "codec/FileIO.h"
+#include "diary/DiaryRecord.h"
+
+// The diary as one object: every record of tolvik.dat in file order (the
+// hidden list the Records page filters), whether the last read failed, and
+// the three ways it is changed on disk: read anew, rewritten whole, appended
+// to. It says what went wrong; the window words it.
+namespace diary {
+
+// What a read found that the user must be told, each said once.
+struct DiaryRefresh {
+    // The diary could not be read, after being readable: nothing may write it
+    // until a later read succeeds.
+    bool turnedUnreadable = false;
+    codec::FileError error;
+    // Date texts that are not dates, when they differ from the last read's
+    // and there are any.
+    QStringList newBadDates;
+};
+
+enum class DiaryWriteOutcome {
+    Written,
+    RefusedAfterFailedRead, // the last read failed: the file is the user's, not a diary
+    ReadFailed,             // an append found the file unreadable
+    WriteFailed,
+};
+
+struct DiaryWrite {
+    DiaryWriteOutcome outcome = DiaryWriteOutcome::Written;
+    codec::FileError error; // for ReadFailed and WriteFailed
+
+    bool written() const { return outcome == DiaryWriteOutcome::Written; }
+};
+
+class Diary {
+public:
+    explicit Diary(QString path);
+
+    const QString &path() const { return m_path; }
+
+    // Reads the whole file anew; records of a failed read are none.
+    DiaryRefresh read();
+
+    const UnvisibleList &records() const { return m_records; }
+    // For changes that a rewrite() stores.
+    UnvisibleList &records() { return m_records; }
+    // The diary holds no record.
+    bool isEmpty() const { return m_empty; }
+    bool readFailed() const { return m_readFailed; }
+
+    // Rewrites the file from the records held.
+    [[nodiscard]] DiaryWrite rewrite();
+    // Appends one record to the file as it is on disk now: its old bytes stay.
+    [[nodiscard]] DiaryWrite append(const DiaryRecord &record);
+
+private:
+    QString m_path;
+    UnvisibleList m_records;
+    bool m_empty = true;
+    bool m_readFailed = false;
+    QStringList m_reportedBadDates;
+};
+
+} // namespace diary
