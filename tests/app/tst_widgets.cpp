@@ -362,15 +362,14 @@ void TestWidgets::calendarMadeWhenFirstOpened()
 
 namespace {
 
-// A ground given when the control is made looks as one set afterwards.
+// A ground given when the control is made is in its one style sheet.
 template <class Control> void CompareGroundGivenAtConstruction(const QColor &ground)
 {
     Control madeWith(nullptr, ground);
-    Control setLater;
-    QVERIFY(setLater.styleSheet() != madeWith.styleSheet());
-    setLater.setBackgroundColor(ground);
+    Control plain;
     QCOMPARE(madeWith.backgroundColor(), ground);
-    QCOMPARE(madeWith.styleSheet(), setLater.styleSheet());
+    QVERIFY(madeWith.styleSheet().contains(QStringLiteral("background-color: ") + ground.name()));
+    QVERIFY(!plain.styleSheet().contains(ground.name()));
 }
 
 } // namespace

@@ -127,12 +127,6 @@ void DatePicker::setFrameColor(const QColor &color)
     applyStyle();
 }
 
-void DatePicker::setBackgroundColor(const QColor &color)
-{
-    m_background = color;
-    applyStyle();
-}
-
 void DatePicker::setWeekNumbersShown(bool shown)
 {
     m_weekNumbers = shown;
@@ -203,16 +197,16 @@ void DatePicker::applyCalendarStyle()
     if (!m_calendarReady)
         return;
     // The calendar: its own background, a black title bar with white text.
-    const QString calendarFill = m_background.isValid() ? m_background.name() : QStringLiteral("white");
+    const QString calendarFill = (m_background.isValid() ? m_background : palette::White).name();
     calendarWidget()->setStyleSheet(
-        QStringLiteral("QCalendarWidget QAbstractItemView { background-color: %1; color: black;"
-                       " selection-background-color: %2; selection-color: white; }"
-                       "QCalendarWidget QWidget#qt_calendar_navigationbar { background-color: black; }"
-                       "QCalendarWidget QToolButton { color: white; background-color: black; border: none;"
+        QStringLiteral("QCalendarWidget QAbstractItemView { background-color: %1; color: %3;"
+                       " selection-background-color: %2; selection-color: %4; }"
+                       "QCalendarWidget QWidget#qt_calendar_navigationbar { background-color: %3; }"
+                       "QCalendarWidget QToolButton { color: %4; background-color: %3; border: none;"
                        " padding: 1px 4px; }"
                        "QCalendarWidget QToolButton::menu-indicator { image: none; }"
-                       "QCalendarWidget QSpinBox { color: black; background-color: white; }")
-            .arg(calendarFill, palette::FrameBlue.name()));
+                       "QCalendarWidget QSpinBox { color: %3; background-color: %4; }")
+            .arg(calendarFill, palette::FrameBlue.name(), palette::Black.name(), palette::White.name()));
 }
 
 void DatePicker::markToday()
@@ -267,12 +261,6 @@ LineComboBox::LineComboBox(QWidget *parent, const QColor &background)
     applyStyle();
 }
 
-void LineComboBox::setBackgroundColor(const QColor &color)
-{
-    m_background = color;
-    applyStyle();
-}
-
 void LineComboBox::setFrameColor(const QColor &color)
 {
     m_color = color;
@@ -281,16 +269,15 @@ void LineComboBox::setFrameColor(const QColor &color)
 
 void LineComboBox::applyStyle()
 {
-    setStyleSheet(
-        FrameRules(QStringLiteral("QComboBox"), m_color, m_background) +
-        QStringLiteral("QComboBox { color: black; padding: 0px 2px; combobox-popup: 0; }"
-                       "QComboBox::drop-down { subcontrol-origin: border; subcontrol-position: top right;"
-                       " width: %1px; border: none; }"
-                       "QComboBox QAbstractItemView { background-color: %2; color: black; border: 1px solid %3;"
-                       " selection-background-color: %3; selection-color: white; outline: none; }"
-                       "QComboBox QAbstractItemView::item { height: 15px; }")
-            .arg(DropButtonWidth)
-            .arg(m_background.name(), m_color.name()));
+    setStyleSheet(FrameRules(QStringLiteral("QComboBox"), m_color, m_background) +
+                  QStringLiteral("QComboBox { color: %4; padding: 0px 2px; combobox-popup: 0; }"
+                                 "QComboBox::drop-down { subcontrol-origin: border; subcontrol-position: top right;"
+                                 " width: %1px; border: none; }"
+                                 "QComboBox QAbstractItemView { background-color: %2; color: %4; border: 1px solid %3;"
+                                 " selection-background-color: %3; selection-color: %5; outline: none; }"
+                                 "QComboBox QAbstractItemView::item { height: 15px; }")
+                      .arg(DropButtonWidth)
+                      .arg(m_background.name(), m_color.name(), palette::Black.name(), palette::White.name()));
 }
 
 void LineComboBox::paintEvent(QPaintEvent *event)

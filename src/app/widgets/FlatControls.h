@@ -63,11 +63,9 @@ public:
     QColor frameColor() const { return m_color; }
     void setDateSilently(const QDate &date);
     // The field's and the calendar's background; invalid: the usual white.
-    void setBackgroundColor(const QColor &color);
     QColor backgroundColor() const { return m_background; }
     // Week numbers down the calendar's left side.
     void setWeekNumbersShown(bool shown);
-    bool weekNumbersShown() const { return m_weekNumbers; }
     // The drop-down calendar, made and dressed on first need: a calendar
     // costs more to build than the rest of a page, and most days none is
     // opened.
@@ -109,7 +107,6 @@ class LineComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit LineComboBox(QWidget *parent = nullptr, const QColor &background = palette::White);
-    void setBackgroundColor(const QColor &color);
     QColor backgroundColor() const { return m_background; }
     void setFrameColor(const QColor &color);
     QColor frameColor() const { return m_color; }

@@ -21,8 +21,7 @@ QPixmap Glyph(int list, bool checked, bool enabled)
 
 } // namespace
 
-GlyphCheckBox::GlyphCheckBox(const QString &text, QWidget *parent)
-    : QCheckBox(text, parent), m_focusColor(palette::FrameBlue)
+GlyphCheckBox::GlyphCheckBox(const QString &text, QWidget *parent) : QCheckBox(text, parent)
 {
     setAutoFillBackground(false);
     setAttribute(Qt::WA_Hover, false);
@@ -34,12 +33,6 @@ void GlyphCheckBox::setGlyphList(int list)
     if (chosen == m_list)
         return;
     m_list = chosen;
-    update();
-}
-
-void GlyphCheckBox::setFocusColor(const QColor &color)
-{
-    m_focusColor = color;
     update();
 }
 
@@ -56,7 +49,7 @@ void GlyphCheckBox::paintEvent(QPaintEvent *)
         // No glyph bitmap: a plain square with a cross when checked.
         const QRect box(0, glyphTop, GlyphSize - 1, GlyphSize - 1);
         painter.fillRect(box, enabled ? palette::White : palette().window().color());
-        painter.setPen(m_list == 0 ? palette::Black : m_focusColor);
+        painter.setPen(m_list == 0 ? palette::Black : palette::FrameBlue);
         painter.drawRect(box);
         if (isChecked()) {
             painter.drawLine(box.topLeft() + QPoint(3, 3), box.bottomRight() - QPoint(3, 3));
@@ -74,7 +67,7 @@ void GlyphCheckBox::paintEvent(QPaintEvent *)
         QRect bound = painter.boundingRect(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
         bound.adjust(-1, 0, 1, 0);
         bound = bound.intersected(rect().adjusted(0, 0, -1, -1));
-        painter.setPen(QPen(m_focusColor, 1, Qt::DotLine));
+        painter.setPen(QPen(palette::FrameBlue, 1, Qt::DotLine));
         painter.drawRect(bound.adjusted(0, 0, -1, -1));
     }
 }

@@ -13,7 +13,6 @@ public:
     explicit GlyphCheckBox(const QString &text, QWidget *parent = nullptr);
     void setGlyphList(int list);
     int glyphList() const { return m_list; }
-    void setFocusColor(const QColor &color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -21,5 +20,4 @@ protected:
 
 private:
     int m_list = 1;
-    QColor m_focusColor;
 };

@@ -62,12 +62,6 @@ void LanguageRadioGroup::setItemIndexQuietly(int index)
     }
 }
 
-void LanguageRadioGroup::setCaption(const QString &caption)
-{
-    m_caption = caption;
-    update();
-}
-
 QString LanguageRadioGroup::itemText(int index) const
 {
     if (index < 0 || index > 1)

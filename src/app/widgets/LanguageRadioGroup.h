@@ -17,8 +17,6 @@ public:
 
     int itemIndex() const; // -1 when no item is selected
     void setItemIndex(int index);
-    QString caption() const { return m_caption; }
-    void setCaption(const QString &caption);
     QString itemText(int index) const;
     void setCaptionColor(const QColor &color);
     QColor captionColor() const { return m_captionColor; }

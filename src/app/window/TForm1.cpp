@@ -233,12 +233,12 @@ void TForm1::CreatePageControl()
     paneStyle->setParent(PageControl1);
     PageControl1->setStyle(paneStyle);
     PageControl1->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { height: 12px; padding: 0px 5px; color: black; background: palette(button);"
+        QStringLiteral("QTabBar::tab { height: 12px; padding: 0px 5px; color: %2; background: palette(button);"
                        " border: 1px solid %1; border-bottom: none; margin-top: 2px; margin-right: -1px; }"
                        "QTabBar::tab:selected { background: palette(window); margin-top: 0px; padding-bottom: 3px; }"
                        "QTabBar::tab:!selected { border-bottom: 1px solid %1; }"
-                       "QTabBar::tab:focus { color: black; }")
-            .arg(palette::TabBorder.name()));
+                       "QTabBar::tab:focus { color: %2; }")
+            .arg(palette::TabBorder.name(), palette::Black.name()));
     struct PageEntry {
         QWidget **page;
         const char *name;
