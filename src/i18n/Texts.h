@@ -5,13 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "i18n/Language.h"
 #include "i18n/ProductTexts.h"
 
 // Every fixed text of the window in Russian and English, as data. The window
 // applies a language by walking TextTable() and setting each target's text.
 namespace i18n {
-
-enum Language { Russian = 0, English = 1 };
 
 // What receives a text. `index` in TextEntry says which item, page, column
 // or menu entry, where the property has several.

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "codec/FileIO.h"
-#include "i18n/Texts.h"
+#include "i18n/Language.h"
 
 // The options line of tolvik.ini and what it means: five characters, one a
 // position, counted from 1.
