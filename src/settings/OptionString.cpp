@@ -1,21 +1,9 @@
 #include "settings/OptionString.h"
 
 #include "codec/Ansi.h"
-#include "codec/Lines.h"
 
 namespace settings {
 namespace {
-
-// Every line empties the options and its characters fill them, so the last
-// line is left; after a final line end that is the empty line behind it.
-QString LastLine(const QString &text)
-{
-    codec::LineWalker lines(text);
-    codec::Line last{{}, true};
-    while (!lines.atEnd())
-        last = lines.next();
-    return last.closed ? QString() : last.text.toString();
-}
 
 std::optional<bool> Switch(QChar value)
 {
@@ -68,7 +56,9 @@ QChar StartModeCharacter(StartMode mode)
 
 QString ParseOptionString(const QByteArray &fileBytes)
 {
-    QString line = LastLine(codec::FromAnsi(fileBytes));
+    // Only an LF ends a line: the CR of a CR LF is left behind on the line
+    // before, and any other CR is a character of its line.
+    QString line = codec::FromAnsi(QByteArrayView(fileBytes).sliced(fileBytes.lastIndexOf('\n') + 1));
     // An empty or cut-off line would leave positions unset; the default fills them.
     for (qsizetype i = line.size(); i < DefaultOptionString.size(); ++i)
         line += DefaultOptionString.at(i);

@@ -49,11 +49,11 @@ struct Options {
 // blue frames. A position that the line at start left unset keeps this.
 inline const Options LayoutPageOptions{StartMode::Tray, false, true, i18n::Russian, false};
 
-// The options line held by the file's bytes: its last line (a file written by
-// the program has just one), every character up to the next line feed. A CR
-// before the LF belongs to the line end; any other CR is an ordinary
-// character, except in a file without any LF, whose lines end with CR. A line
-// shorter than five characters takes the default's character for every
+// The options line held by the file's bytes: whatever follows the last line
+// feed, the whole file when it has none (a file written by the program has
+// just its five characters). A CR is an ordinary character wherever it
+// stands, so "00110" followed by a CR reads "00110" at positions 1 to 5. A
+// line shorter than five characters takes the default's character for every
 // missing position; a longer one keeps its extra characters, which nothing reads.
 QString ParseOptionString(const QByteArray &fileBytes);
 
