@@ -126,11 +126,6 @@ std::optional<QDate> ParseShortDate(QStringView text)
     return QDate(parts->year, parts->month, parts->day);
 }
 
-QString ReversDateStr(QStringView dateText)
-{
-    return SortKey(dateText, {});
-}
-
 bool AppendSortKey(QString &keys, QStringView dateText, QStringView time)
 {
     const std::optional<DayMonthYear> date = ReadDate(dateText);

@@ -24,12 +24,10 @@ QString TimeOfDayText(int minuteOfDay);
 // gives nothing.
 std::optional<QDate> ParseShortDate(QStringView text);
 
-// The date part of the sort key: "2004.02.03" for "03.02.2004"; the year without
-// leading zeros, month and day with two digits. Empty when the text is not a date.
-QString ReversDateStr(QStringView dateText);
-
-// The record's sort key "2004.02.0309:05": ReversDateStr of the date followed
-// directly by the time. Empty when the date is not a date.
+// The record's sort key "2004.02.0309:05": the date as year, month and day
+// ("2004.02.03" for "03.02.2004"; the year without leading zeros, month and
+// day with two digits) followed directly by the time. Empty when the date is
+// not a date.
 QString SortKey(QStringView dateText, QStringView time);
 
 // Appends SortKey(dateText, time) to `keys`; false, and nothing appended,

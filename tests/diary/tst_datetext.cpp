@@ -16,8 +16,8 @@ private slots:
     void timeOfDayTextEveryMinute();
 };
 
-// One table for the date parser: what ParseShortDate reads and the key
-// ReversDateStr makes of it.
+// One table for the date parser: what ParseShortDate reads and the date part
+// of the sort key SortKey makes of it.
 void TestDateText::dateText_data()
 {
     QTest::addColumn<QString>("text");
@@ -67,7 +67,7 @@ void TestDateText::dateText()
     QFETCH(QDate, date);
     const std::optional<QDate> parsed = diary::ParseShortDate(text);
     QCOMPARE(parsed.value_or(QDate()), date);
-    QTEST(diary::ReversDateStr(text), "key");
+    QTEST(diary::SortKey(text, {}), "key");
 }
 
 // Over every day and month of one and two digits, "0" to "99" and "00" to
@@ -168,8 +168,8 @@ void TestDateText::handFormattingAgreesWithQt()
         const std::optional<QDate> back = diary::ParseShortDate(text);
         if (!back || *back != day)
             QFAIL(qPrintable("ParseShortDate does not read back " + text));
-        if (diary::ReversDateStr(text) != day.toString(QStringLiteral("yyyy.MM.dd")))
-            QFAIL(qPrintable("ReversDateStr differs on " + text));
+        if (diary::SortKey(text, {}) != day.toString(QStringLiteral("yyyy.MM.dd")))
+            QFAIL(qPrintable("SortKey differs on " + text));
     }
 }
 
