@@ -9,6 +9,7 @@
 
 #include "codec/Ansi.h"
 #include "codec/Lines.h"
+#include "codec/NullText.h"
 #include "diary/DateText.h"
 
 namespace diary {
@@ -381,10 +382,7 @@ void ReadRecord(QByteArrayView firstLine, ReadState &state, QStringList &badDate
         badDates.append(record.date);
 }
 
-const QString &OrNull(const QString &field)
-{
-    return field.isEmpty() ? NullText : field;
-}
+using codec::OrNull;
 
 } // namespace
 

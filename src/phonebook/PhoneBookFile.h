@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "codec/FileIO.h"
+#include "codec/NullText.h"
 #include "phonebook/PhoneEntry.h"
 
 // The phone book file phones.dat: three CR LF lines an entry, Windows-1251.
@@ -18,7 +19,7 @@ namespace phonebook {
 inline const QString PhoneBookFileName = QStringLiteral("phones.dat");
 
 // The text the file holds in place of an empty field.
-inline const QString NullText = QStringLiteral("(null)");
+using codec::NullText;
 
 // The largest book that is read. A book typed by hand stays far below a
 // megabyte (100,000 entries are about 8 MB); the limit only keeps a stray
