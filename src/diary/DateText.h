@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 
@@ -18,6 +19,12 @@ QString ShortDateText(QDate date);
 // is copied without allocating or counting references, and the same minute
 // is always the same text.
 QString TimeOfDayText(int minuteOfDay);
+
+// The minute of the day (0 to 1439) that a time text "hh:mm" names: two ASCII
+// digits of hours below 24, a colon, two of minutes below 60. Any other text
+// ("9:05", "09.05", "24:00") names none. The same for the diary's bytes.
+std::optional<int> ParseTimeOfDay(QStringView time);
+std::optional<int> ParseTimeOfDay(QByteArrayView time);
 
 // Reads a date in the short date format: day and month of one or two digits,
 // a four-digit year, dots between. Anything else, or a day that does not exist,
