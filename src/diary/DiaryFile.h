@@ -31,8 +31,8 @@ struct DiaryReadResult {
     UnvisibleList records;
     // Set when the diary holds no record: such a diary shows no rows.
     bool diaryEmpty = true;
-    // Date texts that are not dates. Their records are still in `records`,
-    // without a sort key, so a rewrite keeps them.
+    // Date texts that are not dates. Their records are still in `records`
+    // (their sort key is empty), so a rewrite keeps them.
     QStringList badDates;
 };
 

@@ -26,8 +26,8 @@ bool SameTexts(const DiaryRecord &a, const DiaryRecord &b)
            a.param_str == b.param_str;
 }
 
-// The sort key is left out: a last record without its final line end has
-// none until the line is ended.
+// Whether a record was cut short is left out: the old last record, cut short
+// by the end of the old bytes, is whole once the new record follows it.
 bool SameRecords(const UnvisibleList &a, const UnvisibleList &b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameTexts);
