@@ -54,7 +54,7 @@ FileError OwnFinding(FileErrorKind kind)
 
 FileReadResult Failed(FileError error)
 {
-    return {ReadStatus::Failed, {}, std::move(error)};
+    return {{ReadStatus::Failed, std::move(error)}, {}};
 }
 
 // Only a regular file within the limit is opened, so a device is never opened
@@ -118,7 +118,7 @@ FileReadResult ReadToEnd(int fd, qint64 expectedSize, qint64 maxBytes)
         filled += count;
     }
     bytes.truncate(filled);
-    return {ReadStatus::Read, std::move(bytes), {}};
+    return {{ReadStatus::Read, {}}, std::move(bytes)};
 }
 
 // Writing -----------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <QByteArray>
 #include <QString>
 
@@ -38,10 +40,15 @@ struct FileError {
 // not be overwritten.
 enum class ReadStatus { Missing, Read, Failed };
 
-struct FileReadResult {
+// How a read went. Every file's read result starts with it; the content
+// after it is empty (or the default) unless the file was Read.
+struct ReadOutcome {
     ReadStatus status = ReadStatus::Missing;
-    QByteArray bytes;
     FileError error; // set when Failed
+};
+
+struct FileReadResult : ReadOutcome {
+    QByteArray bytes;
 };
 
 // Reads a whole regular file of at most maxBytes. A FIFO, a device, a socket
@@ -53,5 +60,19 @@ struct FileReadResult {
 // Replaces the file's content through QSaveFile: the old file stays whole
 // until the new one is complete, and stays as it was when anything fails.
 [[nodiscard]] FileError SaveFileBytes(const QString &path, const QByteArray &bytes);
+
+// Reads one of the program's files through ReadFileBytes and hands its bytes
+// to the file's own `parse`, which gives a `Result` (a ReadOutcome with the
+// content after it). A file that is Missing or Failed gives a Result made
+// without a parse.
+template <typename Result, typename Parse>
+[[nodiscard]] Result ReadParsedFile(const QString &path, qint64 maxBytes, Parse parse)
+{
+    FileReadResult file = ReadFileBytes(path, maxBytes);
+    Result result = file.status == ReadStatus::Read ? parse(file.bytes) : Result();
+    result.status = file.status;
+    result.error = std::move(file.error);
+    return result;
+}
 
 } // namespace codec

@@ -411,14 +411,7 @@ QByteArray FormatDiary(const UnvisibleList &records)
 
 DiaryReadResult ReadDiaryFile(const QString &path)
 {
-    codec::FileReadResult file = codec::ReadFileBytes(path, DiaryFileLimit);
-    if (file.status != codec::ReadStatus::Read) {
-        DiaryReadResult result;
-        result.status = file.status;
-        result.error = std::move(file.error);
-        return result;
-    }
-    return ParseDiary(file.bytes);
+    return codec::ReadParsedFile<DiaryReadResult>(path, DiaryFileLimit, ParseDiary);
 }
 
 codec::FileError WriteDiaryFile(const QString &path, const UnvisibleList &records)

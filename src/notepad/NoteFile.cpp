@@ -40,11 +40,11 @@ QByteArray NoteBytesFromText(const QString &text)
 
 NoteReadResult LoadNoteFile(const QString &path)
 {
-    codec::FileReadResult file = codec::ReadFileBytes(path, NoteFileLimit);
-    NoteReadResult result{file.status, {}, std::move(file.error)};
-    if (file.status == codec::ReadStatus::Read)
-        result.text = NoteTextFromBytes(file.bytes);
-    return result;
+    return codec::ReadParsedFile<NoteReadResult>(path, NoteFileLimit, [](const QByteArray &bytes) {
+        NoteReadResult note;
+        note.text = NoteTextFromBytes(bytes);
+        return note;
+    });
 }
 
 codec::FileError SaveNoteFile(const QString &path, const QString &text)

@@ -90,15 +90,12 @@ Options DecodeOptions(const QString &line)
 
 OptionsReadResult ReadOptions(const QString &path)
 {
-    codec::FileReadResult file = codec::ReadFileBytes(path, OptionsFileLimit);
-    OptionsReadResult result;
-    result.status = file.status;
-    result.error = std::move(file.error);
-    if (file.status == codec::ReadStatus::Read) {
-        result.line = ParseOptionString(file.bytes);
-        result.options = DecodeOptions(result.line);
-    }
-    return result;
+    return codec::ReadParsedFile<OptionsReadResult>(path, OptionsFileLimit, [](const QByteArray &bytes) {
+        OptionsReadResult read;
+        read.line = ParseOptionString(bytes);
+        read.options = DecodeOptions(read.line);
+        return read;
+    });
 }
 
 StartMode StartModeOfPage(bool runToTray, bool onlyIfToday)

@@ -65,13 +65,11 @@ QChar OptionAt(const QString &line, int position);
 // takes the default line's character for every missing position.
 Options DecodeOptions(const QString &line);
 
-struct OptionsReadResult {
-    // Missing and Failed both give the default line. Failed also says why,
-    // and then nothing may write the file.
-    codec::ReadStatus status = codec::ReadStatus::Missing;
+// Missing and Failed both give the default line. After a Failed read nothing
+// may write the file.
+struct OptionsReadResult : codec::ReadOutcome {
     QString line = DefaultOptionString;
     Options options = DecodeOptions(DefaultOptionString);
-    codec::FileError error;
 };
 
 // Reads tolvik.ini: its line and what the line means.
