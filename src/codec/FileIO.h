@@ -6,8 +6,8 @@
 #include <QString>
 
 // The one reader and the one writer of the program's files. Both say what went
-// wrong as a kind the window words in the current language, with the system's
-// own text after it.
+// wrong as a FileError, which the window words in its language (i18n/FileTexts.h);
+// so does everything else that makes a file or a folder for the program.
 namespace codec {
 
 enum class FileErrorKind {
@@ -27,13 +27,20 @@ enum class FileErrorKind {
 
 struct FileError {
     FileErrorKind kind = FileErrorKind::None;
-    // The system's own words ("File too large"), where it gave any.
-    QString systemText;
+    // The system's error code (errno), where the system gave one; 0 for what
+    // the program found out by itself.
+    int errorNumber = 0;
+    // The file or folder the failure is about; empty when nothing failed.
+    QString path;
     // For TooBig: the most the reader takes, in bytes.
     qint64 sizeLimit = 0;
 
     bool failed() const { return kind != FileErrorKind::None; }
 };
+
+// The failure the system reported as `errorNumber` on `path`, its kind told
+// by the code: the one place that maps the system's codes to kinds.
+[[nodiscard]] FileError FileErrorOf(int errorNumber, const QString &path);
 
 // Missing: nothing has the file's name (an empty diary, book or note, the
 // default options). Failed: something is there but could not be read; it must

@@ -64,7 +64,7 @@ QString FileErrorText(Language language, const codec::FileError &error)
     QString text = QString::fromUtf8(language == English ? words.english : words.russian);
     if (error.kind == FileErrorKind::TooBig)
         text = text.arg(Megabytes(error.sizeLimit));
-    const QString system = error.systemText.trimmed();
+    const QString system = error.errorNumber != 0 ? qt_error_string(error.errorNumber).trimmed() : QString();
     if (!system.isEmpty() && system.compare(text, Qt::CaseInsensitive) != 0)
         text += QStringLiteral(" (") + system + QLatin1Char(')');
     return text;

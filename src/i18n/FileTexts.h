@@ -8,9 +8,9 @@
 // What the error boxes say about the files, in both languages.
 namespace i18n {
 
-// The kind of the failure in words, then the system's own text in parentheses
-// where it gave one that says something else: "No space left on the disk (No
-// space left on device)". Empty for no failure.
+// The kind of the failure in words, then the system's own text for its error
+// code in parentheses where it says something else: "No space left on the
+// disk (No space left on device)". Empty for no failure.
 QString FileErrorText(Language language, const codec::FileError &error);
 
 // "Cannot read file "<path>": <FileErrorText>".
