@@ -62,14 +62,9 @@ QString WriteFailedMessage(Language language, const QString &filePath, const QSt
 
 namespace i18n {
 
-// The kind of a system error in words (no space, the folder is missing,
-// something is in the way, not allowed), with the system's own text after it.
-QString SystemReason(Language language, int errorNumber);
-
-// The boxes of a start that cannot go on, and the notice of a data folder
-// whose files show but cannot be saved.
-QString DataFolderFailedMessage(Language language, const QString &folder, int errorNumber);
-QString LockFailedMessage(Language language, const QString &lockPath, int errorNumber);
+// The box of a start that cannot go on for a reason outside the files (those
+// are in FileTexts.h), and the notice of a data folder whose files show but
+// cannot be saved.
 QString StartFailedMessage(Language language, const QString &what);
 QString ReadOnlyFolderMessage(Language language, const QString &folder);
 
@@ -77,10 +72,7 @@ QString ReadOnlyFolderMessage(Language language, const QString &folder);
 
 namespace i18n {
 
-// The Options page's save and the phone book.
-// The toolkit's words for a start-with-session entry that could not be set,
-// with the reason after them.
-QString SessionEntryFailedMessage(const QString &reason);
+// The phone book.
 QString PhoneDeleteQuestion(Language language);
 // An add before the book was read would replace the stored book.
 QString PhoneBookNotReadMessage(Language language);

@@ -81,41 +81,69 @@ void TestFileTexts::everyKindHasItsOwnWords()
     QVERIFY(!texts.contains(QString()));
 }
 
-enum class Message { ReadFailed, WriteFailed, NotChanged };
+enum class Message { ReadFailed, WriteFailed, NotChanged, DataFolderFailed, LockFailed, SessionEntryFailed };
 Q_DECLARE_METATYPE(Message)
 
 void TestFileTexts::messages_data()
 {
     QTest::addColumn<Message>("message");
     QTest::addColumn<Language>("language");
-    QTest::addColumn<QString>("text"); // "<sys>": the system's text for EACCES
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("errorNumber"); // of the failure, its kind told by codec::FileErrorOf
+    QTest::addColumn<QString>("text");    // "<sys>": the system's text for the error number
 
-    QTest::newRow("read failed, ru") << Message::ReadFailed << Russian
+    const QString file = QStringLiteral("/data/%1 x/tolvik.dat");
+    const QString folder = QStringLiteral("/home/a/%1 x");
+    const QString lock = folder + QStringLiteral("/tolvik.lock");
+    const QString autostart = QStringLiteral("/home/a/.config/autostart");
+    const QString entry = autostart + QStringLiteral("/Tolvik.desktop");
+    QTest::newRow("read failed, ru") << Message::ReadFailed << Russian << file << EACCES
                                      << "Не удалось прочитать файл \"/data/%1 x/tolvik.dat\": "
                                         "Нет доступа: не хватает прав или диск только для чтения (<sys>)";
-    QTest::newRow("read failed, en") << Message::ReadFailed << English
+    QTest::newRow("read failed, en") << Message::ReadFailed << English << file << EACCES
                                      << "Cannot read file \"/data/%1 x/tolvik.dat\": "
                                         "Not allowed: no permission, or the disk is read-only (<sys>)";
-    QTest::newRow("write failed, ru") << Message::WriteFailed << Russian
+    QTest::newRow("write failed, ru") << Message::WriteFailed << Russian << file << EACCES
                                       << "Не удалось записать файл \"/data/%1 x/tolvik.dat\": "
                                          "Нет доступа: не хватает прав или диск только для чтения (<sys>)";
-    QTest::newRow("write failed, en") << Message::WriteFailed << English
+    QTest::newRow("write failed, en") << Message::WriteFailed << English << file << EACCES
                                       << "Cannot write file \"/data/%1 x/tolvik.dat\": "
                                          "Not allowed: no permission, or the disk is read-only (<sys>)";
-    QTest::newRow("not changed, ru") << Message::NotChanged << Russian
+    QTest::newRow("not changed, ru") << Message::NotChanged << Russian << file << 0
                                      << "Файл \"/data/%1 x/tolvik.dat\" не удалось прочитать, поэтому он не изменён.";
-    QTest::newRow("not changed, en") << Message::NotChanged << English
+    QTest::newRow("not changed, en") << Message::NotChanged << English << file << 0
                                      << "The file \"/data/%1 x/tolvik.dat\" could not be read, so it is not changed.";
+    QTest::newRow("data folder, en: a file in its place")
+        << Message::DataFolderFailed << English << folder << EEXIST
+        << "Cannot create the data folder \"/home/a/%1 x\": A file stands where the folder should be (<sys>)";
+    QTest::newRow("data folder, ru: no access") << Message::DataFolderFailed << Russian << folder << EACCES
+                                                << "Не удалось создать папку данных \"/home/a/%1 x\": "
+                                                   "Нет доступа: не хватает прав или диск только для чтения (<sys>)";
+    QTest::newRow("lock, en: no space") << Message::LockFailed << English << lock << ENOSPC
+                                        << "Cannot create the lock file \"/home/a/%1 x/tolvik.lock\": "
+                                           "No space left on the disk (<sys>)";
+    QTest::newRow("lock, ru: no error number")
+        << Message::LockFailed << Russian << lock << 0
+        << "Не удалось создать файл блокировки \"/home/a/%1 x/tolvik.lock\": Непредвиденная ошибка";
+    QTest::newRow("session entry, en: a file in the folder's place")
+        << Message::SessionEntryFailed << English << autostart << ENOTDIR
+        << "Cannot change the start with the session: \"/home/a/.config/autostart\": "
+           "A file stands where the folder should be (<sys>)";
+    QTest::newRow("session entry, ru: a folder in the entry's place")
+        << Message::SessionEntryFailed << Russian << entry << EISDIR
+        << "Не удалось изменить запуск вместе с сеансом: \"/home/a/.config/autostart/Tolvik.desktop\": "
+           "На месте файла находится папка (<sys>)";
 }
 
 void TestFileTexts::messages()
 {
     QFETCH(Message, message);
     QFETCH(Language, language);
+    QFETCH(QString, path);
+    QFETCH(int, errorNumber);
     QFETCH(QString, text);
-    const QString path = QStringLiteral("/data/%1 x/tolvik.dat");
-    const FileError error{FileErrorKind::NotAllowed, EACCES, path};
-    text.replace(QLatin1String("<sys>"), qt_error_string(EACCES));
+    const FileError error = codec::FileErrorOf(errorNumber, path);
+    text.replace(QLatin1String("<sys>"), qt_error_string(errorNumber));
     switch (message) {
     case Message::ReadFailed:
         QCOMPARE(i18n::ReadFailedMessage(language, path, error), text);
@@ -125,6 +153,15 @@ void TestFileTexts::messages()
         break;
     case Message::NotChanged:
         QCOMPARE(i18n::NotChangedAfterFailedReadMessage(language, path), text);
+        break;
+    case Message::DataFolderFailed:
+        QCOMPARE(i18n::DataFolderFailedMessage(language, error), text);
+        break;
+    case Message::LockFailed:
+        QCOMPARE(i18n::LockFailedMessage(language, error), text);
+        break;
+    case Message::SessionEntryFailed:
+        QCOMPARE(i18n::SessionEntryFailedMessage(language, error), text);
         break;
     }
 }
