@@ -113,9 +113,9 @@ void TForm1::RzBmpButton2Click()
         ShowError(i18n::WriteFailedMessage(UiLanguage, path, error));
         return;
     }
-    const QString reason = m_seams.startWithSession->setEnabled(LMDCheckBox4->isChecked());
-    if (!reason.isEmpty()) {
-        ShowError(i18n::SessionEntryFailedMessage(reason));
+    const codec::FileError entryError = m_seams.startWithSession->setEnabled(LMDCheckBox4->isChecked());
+    if (entryError.failed()) {
+        ShowError(i18n::SessionEntryFailedMessage(UiLanguage, entryError));
         return;
     }
     RzBmpButton2->setEnabled(false);

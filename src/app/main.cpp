@@ -15,6 +15,7 @@
 #include "StartNotices.h"
 #include "TerminationSignal.h"
 #include "Unit1.h"
+#include "i18n/FileTexts.h"
 #include "platform/Clock.h"
 #include "platform/LoadedAlarmSound.h"
 #include "platform/OwnerName.h"
@@ -104,7 +105,7 @@ int Run(QApplication &app, QString &folder)
     const platform::ProgramFolderChoice place = platform::ChooseProgramFolder(QCoreApplication::applicationDirPath());
     if (!place.ok()) {
         const i18n::Language language = StartLanguage({});
-        return ShowStartError(language, i18n::DataFolderFailedMessage(language, place.failedFolder, place.errorNumber));
+        return ShowStartError(language, i18n::DataFolderFailedMessage(language, place.error));
     }
     folder = place.folder;
 
@@ -116,7 +117,7 @@ int Run(QApplication &app, QString &folder)
         return 0;
     case SingleInstance::Outcome::Failed: {
         const i18n::Language language = StartLanguage(place.folder);
-        return ShowStartError(language, i18n::LockFailedMessage(language, instance.lockPath(), instance.errorNumber()));
+        return ShowStartError(language, i18n::LockFailedMessage(language, instance.error()));
     }
     case SingleInstance::Outcome::Primary:
         break;
