@@ -34,7 +34,7 @@ public:
 class NoAutostart final : public platform::StartWithSession {
 public:
     bool isEnabled() const override { return false; }
-    QString setEnabled(bool) override { return {}; }
+    codec::FileError setEnabled(bool) override { return {}; }
 };
 class Owner final : public platform::OwnerName {
 public:

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the options line reader and checks what it read
 // against the input itself:
 //  1. a plain scan of the input, written apart from the reader, gives the same
-//     line: the file's last line, filled to five from the default;
+//     line: what follows the last LF, filled to five from the default;
 //  2. nothing the page understands is lost: applied to the page and saved
 //     again, every position holding a character its controls know comes back
 //     unchanged, every other position takes the layout's character, and the
@@ -29,20 +29,17 @@ void Check(bool holds, const char *what)
     }
 }
 
-// One byte at a time: every line end empties the line. A file with an LF ends
-// lines there (a CR just before it belongs to the end); one without ends them at CR.
+// One byte at a time: every LF empties the line, and every other byte, a CR
+// too, is a character of it.
 QString ScanLastLine(std::string_view bytes)
 {
-    const char end = bytes.find('\n') == std::string_view::npos ? '\r' : '\n';
     std::string line;
     for (const char b : bytes) {
-        if (b == end)
+        if (b == '\n')
             line.clear();
         else
             line += b;
     }
-    // The CR of a CR LF only ever precedes an end, which cleared it; a CR
-    // left at the end of the last line is an ordinary character.
     QString options = codec::FromAnsi(QByteArrayView(line.data(), qsizetype(line.size())));
     for (qsizetype i = options.size(); i < settings::DefaultOptionString.size(); ++i)
         options += settings::DefaultOptionString[i];

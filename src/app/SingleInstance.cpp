@@ -225,7 +225,7 @@ SingleInstance::LockResult SingleInstance::takeLock()
     for (int attempt = 0; attempt < LockAttempts; ++attempt) {
         platform::Descriptor lock(::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
         if (!lock.isValid()) {
-            m_errorNumber = errno;
+            m_error = codec::FileErrorOf(errno, m_lockPath);
             return LockResult::Failed;
         }
         int locked = 0;
@@ -235,7 +235,7 @@ SingleInstance::LockResult SingleInstance::takeLock()
         if (locked != 0) {
             if (errno == EWOULDBLOCK)
                 return LockResult::Held;
-            m_errorNumber = errno;
+            m_error = codec::FileErrorOf(errno, m_lockPath);
             return LockResult::Failed;
         }
         // A planner that was ending may have removed the file between our
@@ -249,7 +249,7 @@ SingleInstance::LockResult SingleInstance::takeLock()
             return LockResult::Taken;
         }
     }
-    m_errorNumber = EAGAIN;
+    m_error = codec::FileErrorOf(EAGAIN, m_lockPath);
     return LockResult::Failed;
 }
 

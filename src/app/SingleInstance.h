@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include "codec/FileIO.h"
 #include "platform/UnixSocket.h"
 
 class QSocketNotifier;
@@ -22,7 +23,7 @@ public:
         Primary,       // this process holds the lock: it runs the planner
         HandedOver,    // the running planner answered and comes up: exit
         OtherStarting, // a live process holds the lock but did not answer (it may still be starting): exit
-        Failed,        // no lock could be made: lockPath() and errorNumber() say why
+        Failed,        // no lock could be made: error() says why
     };
 
     // A data folder that cannot be written keeps its lock in the private
@@ -32,14 +33,13 @@ public:
 
     [[nodiscard]] Outcome start();
 
-    QString lockPath() const { return m_lockPath; }
     // Empty when no private folder could be had, or its path is too long for
     // a socket: then nothing listens, and the lock alone keeps a second
     // planner out.
     QString socketPath() const { return m_socketPath; }
     bool isListening() const { return m_listener.isValid(); }
-    // The system's error code when start() failed; 0 when it is not known.
-    int errorNumber() const { return m_errorNumber; }
+    // Why start() failed, about the lock file; no failure otherwise.
+    const codec::FileError &error() const { return m_error; }
 
 signals:
     void activationRequested();
@@ -47,7 +47,7 @@ signals:
 private:
     enum class LockResult { Taken, Held, Failed };
 
-    // Failed sets m_errorNumber.
+    // Failed sets m_error.
     LockResult takeLock();
     bool askRunningPlanner() const;
     void listen();
@@ -60,5 +60,5 @@ private:
     platform::Descriptor m_lock;
     platform::Descriptor m_listener;
     QSocketNotifier *m_doorbell = nullptr;
-    int m_errorNumber = 0;
+    codec::FileError m_error;
 };

@@ -16,6 +16,7 @@
 #include "window/StartNotices.h"
 #include "window/TForm1.h"
 #include "window/TrayIcon.h"
+#include "i18n/FileTexts.h"
 #include "platform/Clock.h"
 #include "platform/LoadedAlarmSound.h"
 #include "platform/OwnerName.h"
@@ -103,7 +104,7 @@ int Run(QApplication &app, QString &folder)
     const platform::ProgramFolderChoice place = platform::ChooseProgramFolder(QCoreApplication::applicationDirPath());
     if (!place.ok()) {
         const i18n::Language language = StartLanguage({});
-        return ShowStartError(language, i18n::DataFolderFailedMessage(language, place.failedFolder, place.errorNumber));
+        return ShowStartError(language, i18n::DataFolderFailedMessage(language, place.error));
     }
     folder = place.folder;
 
@@ -115,7 +116,7 @@ int Run(QApplication &app, QString &folder)
         return 0;
     case SingleInstance::Outcome::Failed: {
         const i18n::Language language = StartLanguage(place.folder);
-        return ShowStartError(language, i18n::LockFailedMessage(language, instance.lockPath(), instance.errorNumber()));
+        return ShowStartError(language, i18n::LockFailedMessage(language, instance.error()));
     }
     case SingleInstance::Outcome::Primary:
         break;

@@ -28,6 +28,7 @@ FileErrorKind KindOfErrno(int code)
     case ENOENT:
         return FileErrorKind::FolderMissing;
     case ENOTDIR:
+    case EEXIST: // only a folder being made meets a name already taken
         return FileErrorKind::FolderIsFile;
     case EISDIR:
         return FileErrorKind::InTheWay;
@@ -40,21 +41,41 @@ FileErrorKind KindOfErrno(int code)
     }
 }
 
+// The path is put in by the public functions, for every failure alike.
 FileError SystemError(int code)
 {
-    return {KindOfErrno(code), qt_error_string(code)};
+    FileError error;
+    error.kind = KindOfErrno(code);
+    error.errorNumber = code;
+    return error;
 }
 
 FileError OwnFinding(FileErrorKind kind)
 {
-    return {kind, {}};
+    FileError error;
+    error.kind = kind;
+    return error;
+}
+
+FileError TooBig(qint64 maxBytes)
+{
+    FileError error = OwnFinding(FileErrorKind::TooBig);
+    error.sizeLimit = maxBytes;
+    return error;
+}
+
+FileError About(FileError error, const QString &path)
+{
+    if (error.failed())
+        error.path = path;
+    return error;
 }
 
 // Reading -----------------------------------------------------------------------
 
 FileReadResult Failed(FileError error)
 {
-    return {ReadStatus::Failed, {}, std::move(error)};
+    return {{ReadStatus::Failed, std::move(error)}, {}};
 }
 
 // Only a regular file within the limit is opened, so a device is never opened
@@ -66,7 +87,7 @@ FileError RefusalOf(const struct stat &info, qint64 maxBytes)
     if (!S_ISREG(info.st_mode))
         return OwnFinding(FileErrorKind::NotRegularFile);
     if (info.st_size > maxBytes)
-        return {FileErrorKind::TooBig, {}, maxBytes};
+        return TooBig(maxBytes);
     return {};
 }
 
@@ -104,7 +125,7 @@ FileReadResult ReadToEnd(int fd, qint64 expectedSize, qint64 maxBytes)
     for (;;) {
         if (filled == bytes.size()) {
             if (filled > maxBytes)
-                return Failed({FileErrorKind::TooBig, {}, maxBytes});
+                return Failed(TooBig(maxBytes));
             bytes.resize(qMin(qMax(2 * filled, MinimumRoom), maxBytes + 1));
         }
         const ssize_t count = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
@@ -118,22 +139,18 @@ FileReadResult ReadToEnd(int fd, qint64 expectedSize, qint64 maxBytes)
         filled += count;
     }
     bytes.truncate(filled);
-    return {ReadStatus::Read, std::move(bytes), {}};
+    return {{ReadStatus::Read, {}}, std::move(bytes)};
 }
 
 // Writing -----------------------------------------------------------------------
 
-// Qt often has no more to say than "Unknown error"; the system's errno, taken
-// right after the failed call, names the cause.
+// The system's errno, taken right after the failed call, names the cause;
+// without one, Qt's kind of error is all there is to go by.
 FileError WriteFailure(int code, const QFileDevice &file)
 {
     if (code != 0 && code != EINTR && code != EAGAIN)
         return SystemError(code);
-    const QString reported = file.errorString();
-    const QString text = reported == QLatin1String("Unknown error") ? QString() : reported;
-    if (file.error() == QFileDevice::ResourceError)
-        return {FileErrorKind::NoSpace, text};
-    return {FileErrorKind::Other, text};
+    return OwnFinding(file.error() == QFileDevice::ResourceError ? FileErrorKind::NoSpace : FileErrorKind::Other);
 }
 
 // QSaveFile cannot create its temporary copy: say what is in the way.
@@ -167,9 +184,7 @@ FileError WriteAll(QSaveFile &file, const QByteArray &bytes)
     return {};
 }
 
-} // namespace
-
-FileReadResult ReadFileBytes(const QString &path, qint64 maxBytes)
+FileReadResult ReadBytes(const QString &path, qint64 maxBytes)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
@@ -193,7 +208,7 @@ FileReadResult ReadFileBytes(const QString &path, qint64 maxBytes)
     return result;
 }
 
-FileError SaveFileBytes(const QString &path, const QByteArray &bytes)
+FileError SaveBytes(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     // Unbuffered: every byte reaches the system inside write(), so its count
@@ -217,6 +232,25 @@ FileError SaveFileBytes(const QString &path, const QByteArray &bytes)
     if (!file.commit())
         return WriteFailure(errno, file);
     return {};
+}
+
+} // namespace
+
+FileError FileErrorOf(int errorNumber, const QString &path)
+{
+    return About(SystemError(errorNumber), path);
+}
+
+FileReadResult ReadFileBytes(const QString &path, qint64 maxBytes)
+{
+    FileReadResult result = ReadBytes(path, maxBytes);
+    result.error = About(std::move(result.error), path);
+    return result;
+}
+
+FileError SaveFileBytes(const QString &path, const QByteArray &bytes)
+{
+    return About(SaveBytes(path, bytes), path);
 }
 
 } // namespace codec

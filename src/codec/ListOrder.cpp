@@ -33,30 +33,12 @@ const OrderTable &Table()
 
 } // namespace
 
-unsigned char OrderCode(QChar c)
-{
-    return Table().codes[c.unicode()];
-}
-
-int CompareCells(QStringView a, QStringView b)
-{
-    const std::vector<unsigned char> &codes = Table().codes;
-    const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        const unsigned char ca = codes[a[i].unicode()];
-        const unsigned char cb = codes[b[i].unicode()];
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 std::vector<std::size_t> SortedPositions(const std::vector<QStringView> &cells, bool ascending)
 {
     // The cells are turned into order codes once, into one buffer, and the
     // sort moves small entries over it: on 100,000 rows, reading cells
     // scattered over the heap for every comparison costs several times more
-    // than the sort itself. Comparing the codes bytewise is CompareCells.
+    // than the sort itself.
     struct Entry {
         std::size_t offset;
         std::size_t size;

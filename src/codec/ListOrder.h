@@ -14,15 +14,10 @@
 // cells sort after every text when ascending and before it when descending.
 namespace codec {
 
-// The code value a character is compared by: its Windows-1251 byte, a-z
-// folded to A-Z. A character the code page lacks compares as '?', which is
-// what the files would store for it.
-unsigned char OrderCode(QChar c);
-
-// Negative, zero or positive, as for strcmp. Empty cells are not special here.
-int CompareCells(QStringView a, QStringView b);
-
-// The positions of `cells` in list order, stable: equal cells keep their order.
+// The positions of `cells` in list order, stable: equal cells keep their
+// order. A character compares by its Windows-1251 byte, a-z folded to A-Z; a
+// character the code page lacks compares as '?', which is what the files
+// would store for it.
 std::vector<std::size_t> SortedPositions(const std::vector<QStringView> &cells, bool ascending);
 
 // Puts the rows in the order of `positions`, a permutation of their places.
@@ -51,7 +46,6 @@ class SortMemory {
 public:
     // Returns true for ascending, and updates the memory.
     bool nextDirection(int column);
-    int rememberedColumn() const { return m_column; }
 
 private:
     int m_column = -1;

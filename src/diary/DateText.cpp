@@ -88,7 +88,50 @@ constexpr TimeTexts MakeTimeTexts()
 
 constexpr TimeTexts AllTimesOfDay = MakeTimeTexts();
 
+char16_t CodeOf(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t CodeOf(char c)
+{
+    return char16_t(static_cast<unsigned char>(c));
+}
+
+// The two ASCII digits at `at` as a number, or -1.
+template <typename View> int TwoDigitsAt(View text, qsizetype at)
+{
+    const char16_t tens = CodeOf(text[at]);
+    const char16_t ones = CodeOf(text[at + 1]);
+    if (tens < u'0' || tens > u'9' || ones < u'0' || ones > u'9')
+        return -1;
+    return (tens - u'0') * 10 + (ones - u'0');
+}
+
+// Read in place, from text or from bytes: the diary's read takes the time of
+// every record, and the reminder's check the time of every record due today.
+template <typename View> std::optional<int> ReadTimeOfDay(View time)
+{
+    if (time.size() != TimeWidth || CodeOf(time[2]) != u':')
+        return std::nullopt;
+    const int hours = TwoDigitsAt(time, 0);
+    const int minutes = TwoDigitsAt(time, 3);
+    if (hours < 0 || hours >= 24 || minutes < 0 || minutes >= 60)
+        return std::nullopt;
+    return hours * 60 + minutes;
+}
+
 } // namespace
+
+std::optional<int> ParseTimeOfDay(QStringView time)
+{
+    return ReadTimeOfDay(time);
+}
+
+std::optional<int> ParseTimeOfDay(QByteArrayView time)
+{
+    return ReadTimeOfDay(time);
+}
 
 QString TimeOfDayText(int minuteOfDay)
 {
@@ -124,11 +167,6 @@ std::optional<QDate> ParseShortDate(QStringView text)
     if (!parts)
         return std::nullopt;
     return QDate(parts->year, parts->month, parts->day);
-}
-
-QString ReversDateStr(QStringView dateText)
-{
-    return SortKey(dateText, {});
 }
 
 bool AppendSortKey(QString &keys, QStringView dateText, QStringView time)

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 
@@ -19,17 +20,21 @@ QString ShortDateText(QDate date);
 // is always the same text.
 QString TimeOfDayText(int minuteOfDay);
 
+// The minute of the day (0 to 1439) that a time text "hh:mm" names: two ASCII
+// digits of hours below 24, a colon, two of minutes below 60. Any other text
+// ("9:05", "09.05", "24:00") names none. The same for the diary's bytes.
+std::optional<int> ParseTimeOfDay(QStringView time);
+std::optional<int> ParseTimeOfDay(QByteArrayView time);
+
 // Reads a date in the short date format: day and month of one or two digits,
 // a four-digit year, dots between. Anything else, or a day that does not exist,
 // gives nothing.
 std::optional<QDate> ParseShortDate(QStringView text);
 
-// The date part of the sort key: "2004.02.03" for "03.02.2004"; the year without
-// leading zeros, month and day with two digits. Empty when the text is not a date.
-QString ReversDateStr(QStringView dateText);
-
-// The record's sort key "2004.02.0309:05": ReversDateStr of the date followed
-// directly by the time. Empty when the date is not a date.
+// The record's sort key "2004.02.0309:05": the date as year, month and day
+// ("2004.02.03" for "03.02.2004"; the year without leading zeros, month and
+// day with two digits) followed directly by the time. Empty when the date is
+// not a date.
 QString SortKey(QStringView dateText, QStringView time);
 
 // Appends SortKey(dateText, time) to `keys`; false, and nothing appended,

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "codec/Ansi.h"
 #include "codec/Lines.h"
+#include "codec/NullText.h"
 #include "diary/DateText.h"
 
 namespace diary {
@@ -253,37 +255,15 @@ bool IsDate(const QString &date, unsigned char *mark)
 
 constexpr int FlagCount = 10;
 
-// The two decimal digits at `at`, or -1.
-int TwoDigits(QByteArrayView bytes, qsizetype at)
-{
-    const char tens = bytes[at];
-    const char ones = bytes[at + 1];
-    if (tens < '0' || tens > '9' || ones < '0' || ones > '9')
-        return -1;
-    return (tens - '0') * 10 + (ones - '0');
-}
-
-// "hh:mm" as the minute of the day.
-int MinuteOfDay(QByteArrayView bytes)
-{
-    if (bytes.size() != 5 || bytes[2] != ':')
-        return -1;
-    const int hours = TwoDigits(bytes, 0);
-    const int minutes = TwoDigits(bytes, 3);
-    if (hours < 0 || hours >= 24 || minutes < 0 || minutes >= 60)
-        return -1;
-    return hours * 60 + minutes;
-}
-
 // Ten '0' or '1' as the bits of a number.
-int FlagBits(QByteArrayView bytes)
+std::optional<int> FlagBits(QByteArrayView bytes)
 {
     if (bytes.size() != FlagCount)
-        return -1;
+        return std::nullopt;
     int bits = 0;
     for (const char c : bytes) {
         if (c != '0' && c != '1')
-            return -1;
+            return std::nullopt;
         bits = bits << 1 | (c - '0');
     }
     return bits;
@@ -318,7 +298,7 @@ QString FlagText(int bits)
 // texts.
 class IndexedTexts {
 public:
-    using IndexOf = int (*)(QByteArrayView bytes); // -1: not of the form
+    using IndexOf = std::optional<int> (*)(QByteArrayView bytes); // none: not of the form
     using TextOf = QString (*)(int index);
     static constexpr size_t OtherFormsShared = 128;
 
@@ -326,8 +306,8 @@ public:
 
     QString take(QByteArrayView bytes)
     {
-        const int index = m_indexOf(bytes);
-        return index < 0 ? m_others.take(bytes) : m_textOf(index);
+        const std::optional<int> index = m_indexOf(bytes);
+        return index ? m_textOf(*index) : m_others.take(bytes);
     }
 
 private:
@@ -343,7 +323,7 @@ constexpr qsizetype SmallestRecord = 48;
 struct ReadState {
     explicit ReadState(QByteArrayView bytes)
         : lines(bytes), dates(16384), // 45 years of days
-          times(MinuteOfDay, TimeOfDayText), files(512), flags(FlagBits, FlagText)
+          times(ParseTimeOfDay, TimeOfDayText), files(512), flags(FlagBits, FlagText)
     {
     }
 
@@ -381,10 +361,7 @@ void ReadRecord(QByteArrayView firstLine, ReadState &state, QStringList &badDate
         badDates.append(record.date);
 }
 
-const QString &OrNull(const QString &field)
-{
-    return field.isEmpty() ? NullText : field;
-}
+using codec::OrNull;
 
 } // namespace
 
@@ -434,14 +411,7 @@ QByteArray FormatDiary(const UnvisibleList &records)
 
 DiaryReadResult ReadDiaryFile(const QString &path)
 {
-    codec::FileReadResult file = codec::ReadFileBytes(path, DiaryFileLimit);
-    if (file.status != codec::ReadStatus::Read) {
-        DiaryReadResult result;
-        result.status = file.status;
-        result.error = std::move(file.error);
-        return result;
-    }
-    return ParseDiary(file.bytes);
+    return codec::ReadParsedFile<DiaryReadResult>(path, DiaryFileLimit, ParseDiary);
 }
 
 codec::FileError WriteDiaryFile(const QString &path, const UnvisibleList &records)

@@ -22,34 +22,29 @@ inline const QString DiaryFileName = QStringLiteral("tolvik.dat");
 // stray huge file cannot take the machine's memory.
 inline constexpr qint64 DiaryFileLimit = qint64(256) * 1024 * 1024;
 
-struct DiaryReadResult {
-    // Missing is an empty diary. Failed means the file is there but could
-    // not be read: `records` is empty and nothing may rewrite or append to
-    // the file until a later read succeeds.
-    codec::ReadStatus status = codec::ReadStatus::Missing;
-    codec::FileError error;
+// Missing is an empty diary. After a Failed read nothing may rewrite or
+// append to the file until a later read succeeds.
+struct DiaryReadResult : codec::ReadOutcome {
     UnvisibleList records;
     // Set when the diary holds no record: such a diary shows no rows.
     bool diaryEmpty = true;
-    // Date texts that are not dates. Their records are still in `records`,
-    // without a sort key, so a rewrite keeps them.
+    // Date texts that are not dates. Their records are still in `records`
+    // (their sort key is empty), so a rewrite keeps them.
     QStringList badDates;
 };
 
-// Parses the bytes of a diary file. Never fails and never drops a record: not
-// one after a bad date, not one after blank lines. CR LF and LF end a line
-// and a lone CR is part of its line, except in a file without any LF, whose
-// lines end with CR.
+// Parses the bytes of a diary file, its lines ended as a text file's
+// (codec::LineEnds::TextFile). Never fails and never drops a record: not one
+// after a bad date, not one after blank lines.
 DiaryReadResult ParseDiary(const QByteArray &bytes);
 
 // The exact bytes of a diary holding these records.
 QByteArray FormatDiary(const UnvisibleList &records);
 
-// Reads the file: Missing (an empty diary), Read, or Failed with the reason.
+// ParseDiary of the file's bytes, through codec::ReadParsedFile.
 [[nodiscard]] DiaryReadResult ReadDiaryFile(const QString &path);
 
-// Replaces the file through QSaveFile: the old file stays whole unless the new
-// one is complete.
+// FormatDiary's bytes, through codec::SaveFileBytes.
 [[nodiscard]] codec::FileError WriteDiaryFile(const QString &path, const UnvisibleList &records);
 
 } // namespace diary

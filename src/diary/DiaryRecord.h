@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "codec/NullText.h"
+
 namespace diary {
 
 // One diary entry. Every field is text: the diary compares dates as text and
@@ -34,7 +36,7 @@ struct DiaryRecord {
 // All records in file order. A plain container: the window shows views of it.
 using UnvisibleList = std::vector<DiaryRecord>;
 
-// The text the files hold in place of an empty field.
-inline const QString NullText = QStringLiteral("(null)");
+// The text the diary holds in place of an empty field.
+using codec::NullText;
 
 } // namespace diary

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/NullText.h"
 #include "diary/DateText.h"
 #include "diary/DiaryFile.h"
 
@@ -12,11 +13,6 @@ namespace {
 QString TwoDigits(int value)
 {
     return QString::number(value).rightJustified(2, QLatin1Char('0'));
-}
-
-QString OrNull(const QString &text)
-{
-    return text.isEmpty() ? NullText : text;
 }
 
 QChar SwitchChar(bool on)
@@ -30,8 +26,8 @@ bool SameTexts(const DiaryRecord &a, const DiaryRecord &b)
            a.param_str == b.param_str;
 }
 
-// The sort key is left out: a last record without its final line end has
-// none until the line is ended.
+// Whether a record was cut short is left out: the old last record, cut short
+// by the end of the old bytes, is whole once the new record follows it.
 bool SameRecords(const UnvisibleList &a, const UnvisibleList &b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameTexts);
@@ -44,8 +40,8 @@ DiaryRecord ComposeRecord(const ComposedRecord &composed)
     DiaryRecord record;
     record.date = ShortDateText(composed.date);
     record.time = TwoDigits(composed.hour) + QLatin1Char(':') + TwoDigits(composed.minute);
-    record.msg = OrNull(composed.msg);
-    record.launch_file = OrNull(composed.launchFile);
+    record.msg = codec::OrNull(composed.msg);
+    record.launch_file = codec::OrNull(composed.launchFile);
     record.param_str = QString(SwitchChar(composed.yearly)) + SwitchChar(composed.sound) +
                        SwitchChar(composed.powerOff) + QStringLiteral("0000000");
     return record;

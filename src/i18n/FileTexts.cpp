@@ -56,6 +56,14 @@ QString PathText(const QString &filePath)
     return QDir::toNativeSeparators(filePath);
 }
 
+// The text for `language` with the path as %1 and the failure's words as %2.
+QString AboutPath(Language language, const char *russian, const char *english, const QString &path,
+                  const codec::FileError &error)
+{
+    const QString text = QString::fromUtf8(language == English ? english : russian);
+    return text.arg(PathText(path), FileErrorText(language, error));
+}
+
 } // namespace
 
 QString FileErrorText(Language language, const codec::FileError &error)
@@ -64,7 +72,7 @@ QString FileErrorText(Language language, const codec::FileError &error)
     QString text = QString::fromUtf8(language == English ? words.english : words.russian);
     if (error.kind == FileErrorKind::TooBig)
         text = text.arg(Megabytes(error.sizeLimit));
-    const QString system = error.systemText.trimmed();
+    const QString system = error.errorNumber != 0 ? qt_error_string(error.errorNumber).trimmed() : QString();
     if (!system.isEmpty() && system.compare(text, Qt::CaseInsensitive) != 0)
         text += QStringLiteral(" (") + system + QLatin1Char(')');
     return text;
@@ -72,9 +80,7 @@ QString FileErrorText(Language language, const codec::FileError &error)
 
 QString ReadFailedMessage(Language language, const QString &filePath, const codec::FileError &error)
 {
-    const QString text = language == English ? QStringLiteral("Cannot read file \"%1\": %2")
-                                             : QStringLiteral("Не удалось прочитать файл \"%1\": %2");
-    return text.arg(PathText(filePath), FileErrorText(language, error));
+    return AboutPath(language, "Не удалось прочитать файл \"%1\": %2", "Cannot read file \"%1\": %2", filePath, error);
 }
 
 QString WriteFailedMessage(Language language, const QString &filePath, const codec::FileError &error)
@@ -88,6 +94,24 @@ QString NotChangedAfterFailedReadMessage(Language language, const QString &fileP
                              ? QStringLiteral("The file \"%1\" could not be read, so it is not changed.")
                              : QStringLiteral("Файл \"%1\" не удалось прочитать, поэтому он не изменён.");
     return text.arg(PathText(filePath));
+}
+
+QString DataFolderFailedMessage(Language language, const codec::FileError &error)
+{
+    return AboutPath(language, "Не удалось создать папку данных \"%1\": %2", "Cannot create the data folder \"%1\": %2",
+                     error.path, error);
+}
+
+QString LockFailedMessage(Language language, const codec::FileError &error)
+{
+    return AboutPath(language, "Не удалось создать файл блокировки \"%1\": %2",
+                     "Cannot create the lock file \"%1\": %2", error.path, error);
+}
+
+QString SessionEntryFailedMessage(Language language, const codec::FileError &error)
+{
+    return AboutPath(language, "Не удалось изменить запуск вместе с сеансом: \"%1\": %2",
+                     "Cannot change the start with the session: \"%1\": %2", error.path, error);
 }
 
 } // namespace i18n

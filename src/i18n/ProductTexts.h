@@ -2,12 +2,15 @@
 
 #include <QString>
 
+#include "i18n/Version.h"
+
 // The product's fixed texts: the same in both languages.
 namespace i18n {
 
-inline const QString VersionText = QStringLiteral("2.0.1.0");
+// The project's version, four numbers with dots between.
+inline const QString VersionText = QString::fromLatin1(VersionNumber);
 
-// The History page's version label: "[ver.2.0.1.0]".
+// The History page's version label: "[ver." and the version, then "]".
 inline QString VersionTag()
 {
     return QStringLiteral("[ver.") + VersionText + QStringLiteral("]");

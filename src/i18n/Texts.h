@@ -5,13 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "i18n/Language.h"
 #include "i18n/ProductTexts.h"
 
 // Every fixed text of the window in Russian and English, as data. Each page
 // sets its own controls' texts from it, by the text's id.
 namespace i18n {
-
-enum Language { Russian = 0, English = 1 };
 
 // The texts of the window, named after the control that shows them (a hint
 // or a list entry after its control, a page by its subject).
@@ -133,14 +132,9 @@ QString WriteFailedMessage(Language language, const QString &filePath, const QSt
 
 namespace i18n {
 
-// The kind of a system error in words (no space, the folder is missing,
-// something is in the way, not allowed), with the system's own text after it.
-QString SystemReason(Language language, int errorNumber);
-
-// The boxes of a start that cannot go on, and the notice of a data folder
-// whose files show but cannot be saved.
-QString DataFolderFailedMessage(Language language, const QString &folder, int errorNumber);
-QString LockFailedMessage(Language language, const QString &lockPath, int errorNumber);
+// The box of a start that cannot go on for a reason outside the files (those
+// are in FileTexts.h), and the notice of a data folder whose files show but
+// cannot be saved.
 QString StartFailedMessage(Language language, const QString &what);
 QString ReadOnlyFolderMessage(Language language, const QString &folder);
 
@@ -148,10 +142,7 @@ QString ReadOnlyFolderMessage(Language language, const QString &folder);
 
 namespace i18n {
 
-// The Options page's save and the phone book.
-// The toolkit's words for a start-with-session entry that could not be set,
-// with the reason after them.
-QString SessionEntryFailedMessage(const QString &reason);
+// The phone book.
 QString PhoneDeleteQuestion(Language language);
 // An add before the book was read would replace the stored book.
 QString PhoneBookNotReadMessage(Language language);

@@ -4,20 +4,30 @@
 #include "codec/Lines.h"
 
 namespace notepad {
+namespace {
+
+// The text with each of its line ends (CR LF, a lone CR, a lone LF) written
+// as `lineEnd`; nothing is added after the last line.
+QString WithLineEnds(QStringView text, QStringView lineEnd)
+{
+    const qsizetype longer = lineEnd.size() - 1;
+    QString joined;
+    joined.reserve(text.size() + (longer > 0 ? longer * text.count(u'\n') : 0));
+    codec::LineWalker lines(text, codec::LineEnds::AnyBreak);
+    while (!lines.atEnd()) {
+        const codec::Line line = lines.next();
+        joined += line.text;
+        if (line.closed)
+            joined += lineEnd;
+    }
+    return joined;
+}
+
+} // namespace
 
 QString NoteTextFromBytes(const QByteArray &bytes)
 {
-    const QString stored = codec::FromAnsi(bytes);
-    QString text;
-    text.reserve(stored.size());
-    codec::LineWalker lines(stored, codec::LineEnds::AnyBreak);
-    while (!lines.atEnd()) {
-        const codec::Line line = lines.next();
-        text += line.text;
-        if (line.closed)
-            text += u'\n';
-    }
-    return text;
+    return WithLineEnds(codec::FromAnsi(bytes), u"\n");
 }
 
 QByteArray NoteBytesFromText(const QString &text)
@@ -26,25 +36,16 @@ QByteArray NoteBytesFromText(const QString &text)
     // may hold U+2028); neither fits Windows-1251, and both are line ends.
     QString plain = text;
     plain.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-    QString stored;
-    stored.reserve(plain.size() + plain.count(u'\n'));
-    codec::LineWalker lines(plain, codec::LineEnds::AnyBreak);
-    while (!lines.atEnd()) {
-        const codec::Line line = lines.next();
-        stored += line.text;
-        if (line.closed)
-            stored += u"\r\n";
-    }
-    return codec::ToAnsi(stored);
+    return codec::ToAnsi(WithLineEnds(plain, u"\r\n"));
 }
 
 NoteReadResult LoadNoteFile(const QString &path)
 {
-    codec::FileReadResult file = codec::ReadFileBytes(path, NoteFileLimit);
-    NoteReadResult result{file.status, {}, std::move(file.error)};
-    if (file.status == codec::ReadStatus::Read)
-        result.text = NoteTextFromBytes(file.bytes);
-    return result;
+    return codec::ReadParsedFile<NoteReadResult>(path, NoteFileLimit, [](const QByteArray &bytes) {
+        NoteReadResult note;
+        note.text = NoteTextFromBytes(bytes);
+        return note;
+    });
 }
 
 codec::FileError SaveNoteFile(const QString &path, const QString &text)

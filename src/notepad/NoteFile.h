@@ -24,12 +24,10 @@ QString NoteTextFromBytes(const QByteArray &bytes);
 // toPlainText(), which turns a no-break space (0xA0 in the file) into a blank.
 QByteArray NoteBytesFromText(const QString &text);
 
-struct NoteReadResult {
-    // Missing: an empty notepad. Failed: the file is there but could not be
-    // read; a save must not overwrite it.
-    codec::ReadStatus status = codec::ReadStatus::Missing;
+// Missing: an empty notepad. After a Failed read a save must not overwrite
+// the file.
+struct NoteReadResult : codec::ReadOutcome {
     QString text;
-    codec::FileError error;
 };
 
 // Reads note.txt; a file larger than NoteFileLimit is Failed (TooBig), never

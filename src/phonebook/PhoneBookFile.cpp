@@ -1,7 +1,5 @@
 #include "phonebook/PhoneBookFile.h"
 
-#include <utility>
-
 #include "codec/Ansi.h"
 #include "codec/Lines.h"
 
@@ -70,14 +68,7 @@ QByteArray FormatPhoneBook(const PhoneBook &entries)
 
 PhoneBookReadResult ReadPhoneBookFile(const QString &path)
 {
-    codec::FileReadResult file = codec::ReadFileBytes(path, PhoneBookFileLimit);
-    if (file.status != codec::ReadStatus::Read) {
-        PhoneBookReadResult result;
-        result.status = file.status;
-        result.error = std::move(file.error);
-        return result;
-    }
-    return ParsePhoneBook(file.bytes);
+    return codec::ReadParsedFile<PhoneBookReadResult>(path, PhoneBookFileLimit, ParsePhoneBook);
 }
 
 codec::FileError WritePhoneBookFile(const QString &path, const PhoneBook &entries)

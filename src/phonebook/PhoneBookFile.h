@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "codec/FileIO.h"
+#include "codec/NullText.h"
 #include "phonebook/PhoneEntry.h"
 
 // The phone book file phones.dat: three CR LF lines an entry, Windows-1251.
@@ -18,19 +19,16 @@ namespace phonebook {
 inline const QString PhoneBookFileName = QStringLiteral("phones.dat");
 
 // The text the file holds in place of an empty field.
-inline const QString NullText = QStringLiteral("(null)");
+using codec::NullText;
 
 // The largest book that is read. A book typed by hand stays far below a
 // megabyte (100,000 entries are about 8 MB); the limit only keeps a stray
 // huge file from taking the machine's memory.
 inline constexpr qint64 PhoneBookFileLimit = qint64(64) * 1024 * 1024;
 
-struct PhoneBookReadResult {
-    // Missing is an empty book (the caller creates the empty file). Failed
-    // means the file is there but could not be read: `entries` is empty and
-    // nothing may rewrite the file until a later read succeeds.
-    codec::ReadStatus status = codec::ReadStatus::Missing;
-    codec::FileError error;
+// Missing is an empty book (the caller creates the empty file). After a
+// Failed read nothing may rewrite the file until a later read succeeds.
+struct PhoneBookReadResult : codec::ReadOutcome {
     PhoneBook entries;
     // A last line that the end of the file cut off before its line end is
     // not taken into the book; its text is kept here so the caller can tell
@@ -38,11 +36,10 @@ struct PhoneBookReadResult {
     QString cutOffLine;
 };
 
-// Parses the bytes of a phone book: the closed lines three to an entry. CR LF
-// and LF end a line and a lone CR is part of its line, except in a file
-// without any LF, whose lines end with CR. An entry cut short by the end of
-// the file keeps its name (and phones) and has the missing fields empty, so a
-// rewrite stores it whole. Never fails.
+// Parses the bytes of a phone book: the closed lines, ended as a text file's
+// (codec::LineEnds::TextFile), three to an entry. An entry cut short by the
+// end of the file keeps its name (and phones) and has the missing fields
+// empty, so a rewrite stores it whole. Never fails.
 PhoneBookReadResult ParsePhoneBook(const QByteArray &bytes);
 
 // The exact bytes of a book holding these entries. A line feed inside a field
@@ -50,11 +47,11 @@ PhoneBookReadResult ParsePhoneBook(const QByteArray &bytes);
 // Windows-1251 cannot hold become '?'.
 QByteArray FormatPhoneBook(const PhoneBook &entries);
 
-// Reads the file: Missing (an empty book), Read, or Failed with the reason.
+// ParsePhoneBook of the file's bytes, through codec::ReadParsedFile.
 [[nodiscard]] PhoneBookReadResult ReadPhoneBookFile(const QString &path);
 
-// Replaces the file through QSaveFile: the old file stays whole unless the new
-// one is complete. An empty book makes a file of 0 bytes.
+// FormatPhoneBook's bytes, through codec::SaveFileBytes: an empty book makes
+// a file of 0 bytes.
 [[nodiscard]] codec::FileError WritePhoneBookFile(const QString &path, const PhoneBook &entries);
 
 } // namespace phonebook

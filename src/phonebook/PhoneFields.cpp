@@ -7,11 +7,6 @@ bool FitsMaskPlace(QChar c)
     return (c >= u'0' && c <= u'9') || c == u' ';
 }
 
-QString EmptyMaskText(QStringView mask)
-{
-    return MaskTextForTyped(mask, {});
-}
-
 QString MaskTextForTyped(QStringView mask, QStringView typed)
 {
     QString shown;

@@ -23,9 +23,6 @@ inline const QString PhoneSeparator = QStringLiteral(" /  ");
 // True for what a place takes: an ASCII digit or a blank.
 bool FitsMaskPlace(QChar c);
 
-// The text of a mask edit with no place filled: "__-__-__" for the home mask.
-QString EmptyMaskText(QStringView mask);
-
 // The text a mask edit shows after `typed` was typed into it from its first
 // place: each digit or blank fills the next place, any other character is
 // refused, and what comes after the last place is refused too. Places left

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include "platform/Folders.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,7 +67,7 @@ QString PrivateRuntimeFolder()
             return folder;
     }
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (cache.isEmpty() || !QDir().mkpath(cache) || !IsSafeParent(cache))
+    if (cache.isEmpty() || MakeFolder(cache).failed() || !IsSafeParent(cache))
         return {};
     return MakePrivateSubfolder(cache, QStringLiteral("tolvik-run"));
 }

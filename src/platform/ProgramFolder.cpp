@@ -1,13 +1,13 @@
 #include "platform/ProgramFolder.h"
 
-#include <cerrno>
-#include <filesystem>
-#include <system_error>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include "platform/Folders.h"
 
 #include <fcntl.h>
 #include <sys/statvfs.h>
@@ -28,17 +28,6 @@ bool HoldsProgramFiles(const QString &folder)
     return false;
 }
 
-// Zero when `folder` is a folder now, made here if it was missing; else the
-// system's error code.
-int MakeFolder(const QString &folder)
-{
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
-    if (error)
-        return error.value();
-    return QFileInfo(folder).isDir() ? 0 : ENOTDIR;
-}
-
 } // namespace
 
 bool IsWritableFolder(const QString &folder)
@@ -52,10 +41,10 @@ bool IsWritableFolder(const QString &folder)
 ProgramFolderChoice ChooseProgramFolder(const QString &executableFolder, const QString &userDataFolder)
 {
     if (HoldsProgramFiles(executableFolder))
-        return {executableFolder, IsWritableFolder(executableFolder), {}, 0};
-    if (const int error = MakeFolder(userDataFolder))
-        return {{}, false, userDataFolder, error};
-    return {userDataFolder, IsWritableFolder(userDataFolder), {}, 0};
+        return {executableFolder, IsWritableFolder(executableFolder), {}};
+    if (codec::FileError error = MakeFolder(userDataFolder); error.failed())
+        return {{}, false, std::move(error)};
+    return {userDataFolder, IsWritableFolder(userDataFolder), {}};
 }
 
 ProgramFolderChoice ChooseProgramFolder(const QString &executableFolder)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "codec/FileIO.h"
+
 namespace platform {
 
 // A file that makes the executable's folder hold the data, even before any
@@ -14,10 +16,9 @@ inline const QStringList DataFileNames = {QStringLiteral("tolvik.dat"), QStringL
                                           QStringLiteral("note.txt"), QStringLiteral("phones.dat")};
 
 struct ProgramFolderChoice {
-    QString folder;        // where the data files live; empty when no folder could be had
-    bool writable = false; // false: the files are read, but no save can succeed
-    QString failedFolder;  // the folder that could not be made, when `folder` is empty
-    int errorNumber = 0;   // the system's error code for that failure
+    QString folder;         // where the data files live; empty when no folder could be had
+    bool writable = false;  // false: the files are read, but no save can succeed
+    codec::FileError error; // when `folder` is empty: why, about the folder that could not be made
 
     bool ok() const { return !folder.isEmpty(); }
 };

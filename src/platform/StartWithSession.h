@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "codec/FileIO.h"
+
 namespace platform {
 
 // Whether the program starts when the user's session starts.
@@ -9,9 +11,9 @@ class StartWithSession {
 public:
     virtual ~StartWithSession() = default;
     virtual bool isEnabled() const = 0;
-    // Returns an empty text on success, else the reason, naming the file or
-    // folder it is about.
-    virtual QString setEnabled(bool enabled) = 0;
+    // No failure on success; else what went wrong, about the entry or the
+    // folder that should hold it.
+    virtual codec::FileError setEnabled(bool enabled) = 0;
 };
 
 // The XDG autostart entry $XDG_CONFIG_HOME/autostart/Tolvik.desktop (default
@@ -20,7 +22,7 @@ class XdgAutostart final : public StartWithSession {
 public:
     explicit XdgAutostart(QString executablePath);
     bool isEnabled() const override;
-    QString setEnabled(bool enabled) override;
+    codec::FileError setEnabled(bool enabled) override;
     QString entryPath() const;
 
 private:

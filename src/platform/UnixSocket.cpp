@@ -31,6 +31,17 @@ bool MakeAddress(const QString &path, sockaddr_un *address)
     return true;
 }
 
+// A new socket for `path`, with the path's address filled in; -1, errno set,
+// when the path does not fit an address or no socket can be had.
+int SocketFor(const QString &path, sockaddr_un *address)
+{
+    if (!MakeAddress(path, address)) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    return ::socket(AF_UNIX, SocketFlags, 0);
+}
+
 const sockaddr *AsGeneric(const sockaddr_un &address)
 {
     return reinterpret_cast<const sockaddr *>(&address);
@@ -87,11 +98,7 @@ bool FitsSocketAddress(const QString &path)
 int ListenLocal(const QString &path)
 {
     sockaddr_un address;
-    if (!MakeAddress(path, &address)) {
-        errno = ENAMETOOLONG;
-        return -1;
-    }
-    Descriptor socket(::socket(AF_UNIX, SocketFlags, 0));
+    Descriptor socket(SocketFor(path, &address));
     if (!socket.isValid() || ::bind(socket.get(), AsGeneric(address), sizeof address) != 0)
         return -1;
     if (::listen(socket.get(), SOMAXCONN) != 0) {
@@ -115,11 +122,7 @@ int AcceptLocal(int listener)
 int ConnectLocal(const QString &path, QDeadlineTimer deadline)
 {
     sockaddr_un address;
-    if (!MakeAddress(path, &address)) {
-        errno = ENAMETOOLONG;
-        return -1;
-    }
-    Descriptor socket(::socket(AF_UNIX, SocketFlags, 0));
+    Descriptor socket(SocketFor(path, &address));
     if (!socket.isValid())
         return -1;
     for (;;) {

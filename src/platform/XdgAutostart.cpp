@@ -1,15 +1,16 @@
 #include "platform/StartWithSession.h"
 
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "codec/FileIO.h"
-#include "i18n/FileTexts.h"
+#include "platform/Folders.h"
 #include "settings/AutostartEntry.h"
+
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -24,21 +25,13 @@ QString ConfigHome()
     return QDir::homePath() + QStringLiteral("/.config");
 }
 
-// A reason that names what it is about: "<path>": <what went wrong>.
-QString About(const QString &path, const QString &reason)
+// No entry is left at `path`: it is removed, or there was none. A link that
+// leads nowhere is no entry, as isEnabled() sees it, and is left alone.
+codec::FileError RemoveEntry(const QString &path)
 {
-    return QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
-}
-
-// Creates the folder and its parents. std::filesystem gives the system's
-// reason ("Not a directory", ...) where QDir::mkpath gives only false.
-QString MakeFolder(const QString &folder)
-{
-    std::error_code error;
-    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
-    if (error)
-        return About(folder, QString::fromLocal8Bit(error.message()));
-    return {};
+    if (!QFileInfo::exists(path) || ::unlink(QFile::encodeName(path).constData()) == 0)
+        return {};
+    return codec::FileErrorOf(errno, path);
 }
 
 } // namespace
@@ -55,21 +48,14 @@ bool XdgAutostart::isEnabled() const
     return QFileInfo(entryPath()).isFile();
 }
 
-QString XdgAutostart::setEnabled(bool enabled)
+codec::FileError XdgAutostart::setEnabled(bool enabled)
 {
     const QString path = entryPath();
-    if (enabled) {
-        const QString reason = MakeFolder(QFileInfo(path).absolutePath());
-        if (!reason.isEmpty())
-            return reason;
-        // The seam's reasons are English, like the system's texts around it.
-        const codec::FileError error = codec::SaveFileBytes(path, settings::AutostartDesktopEntry(m_executablePath));
-        return error.failed() ? About(path, i18n::FileErrorText(i18n::English, error)) : QString();
-    }
-    QFile entry(path);
-    if (!entry.exists() || entry.remove())
-        return {};
-    return About(path, entry.errorString());
+    if (!enabled)
+        return RemoveEntry(path);
+    if (codec::FileError error = MakeFolder(QFileInfo(path).absolutePath()); error.failed())
+        return error;
+    return codec::SaveFileBytes(path, settings::AutostartDesktopEntry(m_executablePath));
 }
 
 } // namespace platform

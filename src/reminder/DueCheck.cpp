@@ -20,30 +20,6 @@ bool SameText(const QString &a, const QString &b)
                                     std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
 }
 
-bool IsDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-int DigitPair(QChar tens, QChar ones)
-{
-    return (tens.unicode() - u'0') * 10 + (ones.unicode() - u'0');
-}
-
-// The minute of the day that a time text "hh:mm" names, read in place. Any
-// other text ("9:05", "09.05", "24:00") names none: it never equals a clock text.
-std::optional<int> MinuteOfClockText(QStringView time)
-{
-    if (time.size() != 5 || time[2] != u':' || !IsDigit(time[0]) || !IsDigit(time[1]) || !IsDigit(time[3]) ||
-        !IsDigit(time[4]))
-        return std::nullopt;
-    const int hour = DigitPair(time[0], time[1]);
-    const int minute = DigitPair(time[3], time[4]);
-    if (hour > 23 || minute > 59)
-        return std::nullopt;
-    return hour * 60 + minute;
-}
-
 } // namespace
 
 WallMinute WallMinuteOf(const QDateTime &time)
@@ -88,7 +64,7 @@ bool DueTest::isDue(const diary::DiaryRecord &record, QString *lateMark) const
     if (!today && !dayBefore)
         return false;
     const CheckedDay &day = today ? m_today : m_dayBefore;
-    const std::optional<int> minute = MinuteOfClockText(record.time);
+    const std::optional<int> minute = diary::ParseTimeOfDay(record.time);
     if (!minute || *minute < day.firstMinute || *minute > day.lastMinute || isHeldBack(record))
         return false;
     if (lateMark) {

@@ -13,9 +13,10 @@
 namespace reminder {
 
 // The record again for the same day one year later: the date's year plus one
-// as "dd.MM.yyyy" (29 February gives 28 February), the sort key made afresh,
-// every other field as it was, so the copy is yearly again. None when the
-// record's date is not a date.
+// as "dd.MM.yyyy" (29 February gives 28 February), every other field as it
+// was, so the copy is yearly again. The copy is whole even when the read
+// found the record cut short, since the rewrite stores it whole. None when
+// the record's date is not a date.
 std::optional<diary::DiaryRecord> YearlyCopy(const diary::DiaryRecord &record);
 
 // Removes the reminded record at `index` and, when it is yearly, appends its

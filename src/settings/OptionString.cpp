@@ -1,21 +1,9 @@
 #include "settings/OptionString.h"
 
 #include "codec/Ansi.h"
-#include "codec/Lines.h"
 
 namespace settings {
 namespace {
-
-// Every line empties the options and its characters fill them, so the last
-// line is left; after a final line end that is the empty line behind it.
-QString LastLine(const QString &text)
-{
-    codec::LineWalker lines(text);
-    codec::Line last{{}, true};
-    while (!lines.atEnd())
-        last = lines.next();
-    return last.closed ? QString() : last.text.toString();
-}
 
 std::optional<bool> Switch(QChar value)
 {
@@ -68,7 +56,9 @@ QChar StartModeCharacter(StartMode mode)
 
 QString ParseOptionString(const QByteArray &fileBytes)
 {
-    QString line = LastLine(codec::FromAnsi(fileBytes));
+    // Only an LF ends a line: the CR of a CR LF is left behind on the line
+    // before, and any other CR is a character of its line.
+    QString line = codec::FromAnsi(QByteArrayView(fileBytes).sliced(fileBytes.lastIndexOf('\n') + 1));
     // An empty or cut-off line would leave positions unset; the default fills them.
     for (qsizetype i = line.size(); i < DefaultOptionString.size(); ++i)
         line += DefaultOptionString.at(i);
@@ -100,15 +90,12 @@ Options DecodeOptions(const QString &line)
 
 OptionsReadResult ReadOptions(const QString &path)
 {
-    codec::FileReadResult file = codec::ReadFileBytes(path, OptionsFileLimit);
-    OptionsReadResult result;
-    result.status = file.status;
-    result.error = std::move(file.error);
-    if (file.status == codec::ReadStatus::Read) {
-        result.line = ParseOptionString(file.bytes);
-        result.options = DecodeOptions(result.line);
-    }
-    return result;
+    return codec::ReadParsedFile<OptionsReadResult>(path, OptionsFileLimit, [](const QByteArray &bytes) {
+        OptionsReadResult read;
+        read.line = ParseOptionString(bytes);
+        read.options = DecodeOptions(read.line);
+        return read;
+    });
 }
 
 StartMode StartModeOfPage(bool runToTray, bool onlyIfToday)

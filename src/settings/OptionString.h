@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "codec/FileIO.h"
-#include "i18n/Texts.h"
+#include "i18n/Language.h"
 
 // The options line of tolvik.ini and what it means: five characters, one a
 // position, counted from 1.
@@ -49,11 +49,11 @@ struct Options {
 // blue frames. A position that the line at start left unset keeps this.
 inline const Options LayoutPageOptions{StartMode::Tray, false, true, i18n::Russian, false};
 
-// The options line held by the file's bytes: its last line (a file written by
-// the program has just one), every character up to the next line feed. A CR
-// before the LF belongs to the line end; any other CR is an ordinary
-// character, except in a file without any LF, whose lines end with CR. A line
-// shorter than five characters takes the default's character for every
+// The options line held by the file's bytes: whatever follows the last line
+// feed, the whole file when it has none (a file written by the program has
+// just its five characters). A CR is an ordinary character wherever it
+// stands, so "00110" followed by a CR reads "00110" at positions 1 to 5. A
+// line shorter than five characters takes the default's character for every
 // missing position; a longer one keeps its extra characters, which nothing reads.
 QString ParseOptionString(const QByteArray &fileBytes);
 
@@ -65,13 +65,11 @@ QChar OptionAt(const QString &line, int position);
 // takes the default line's character for every missing position.
 Options DecodeOptions(const QString &line);
 
-struct OptionsReadResult {
-    // Missing and Failed both give the default line. Failed also says why,
-    // and then nothing may write the file.
-    codec::ReadStatus status = codec::ReadStatus::Missing;
+// Missing and Failed both give the default line. After a Failed read nothing
+// may write the file.
+struct OptionsReadResult : codec::ReadOutcome {
     QString line = DefaultOptionString;
     Options options = DecodeOptions(DefaultOptionString);
-    codec::FileError error;
 };
 
 // Reads tolvik.ini: its line and what the line means.

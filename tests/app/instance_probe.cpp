@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
         Say("other-starting");
         return 0;
     case SingleInstance::Outcome::Failed:
-        Say(QByteArray("failed " + QByteArray::number(instance.errorNumber())).constData());
+        Say(QByteArray("failed " + QByteArray::number(instance.error().errorNumber)).constData());
         return 1;
     case SingleInstance::Outcome::Primary:
         Say("primary");

@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include <sys/stat.h>
 
 #include <QLabel>
@@ -137,14 +139,18 @@ void TestOptionsSave::stayOnTopAtOnce()
 void TestOptionsSave::failedSessionEntryKeepsSaveEnabled()
 {
     WindowFixture fixture;
-    fixture.fakes.startWithSession.failWith = QStringLiteral("No space left on device");
+    const QString entry = QStringLiteral("/home/a/.config/autostart/Tolvik.desktop");
+    fixture.fakes.startWithSession.failWith = codec::FileErrorOf(ENOSPC, entry);
     TForm1 &form = fixture.start();
     Find<GlyphCheckBox>(form, "LMDCheckBox4")->click();
     Find<BitmapButton>(form, "RzBmpButton2")->click();
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.ini")), QByteArray("10110"));
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
-    QVERIFY(fixture.fakes.messageBox.errors.first().endsWith(
-        QStringLiteral("Failed to set data for 'Tolvik': No space left on device")));
+    // In the window's language: the default options are English.
+    QVERIFY2(fixture.fakes.messageBox.errors.first().endsWith(
+                 QStringLiteral("|Cannot change the start with the session: \"%1\": No space left on the disk (%2)")
+                     .arg(entry, qt_error_string(ENOSPC))),
+             qPrintable(fixture.fakes.messageBox.errors.first()));
     QVERIFY(Find<BitmapButton>(form, "RzBmpButton2")->isEnabled());
 }
 
@@ -284,7 +290,9 @@ void TestOptionsSave::blockedSessionEntrySaysWhere()
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.ini")), QByteArray("10110"));
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
     const QString box = fixture.fakes.messageBox.errors.first();
-    QVERIFY2(box.contains(QStringLiteral("|Failed to set data for 'Tolvik': \"") + blocker.fileName() + u'"'),
+    QVERIFY2(box.contains(QStringLiteral("|Cannot change the start with the session: \"%1\": "
+                                         "A file stands where the folder should be (")
+                              .arg(blocker.fileName())),
              qPrintable(box));
     QVERIFY(QFileInfo(blocker.fileName()).isFile());
     QVERIFY(Find<BitmapButton>(form, "RzBmpButton2")->isEnabled());

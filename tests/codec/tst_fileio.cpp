@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -42,8 +44,8 @@ QByteArray Serialize(const FileReadResult &result)
 {
     QByteArray out;
     QDataStream stream(&out, QIODevice::WriteOnly);
-    stream << int(result.status) << int(result.error.kind) << result.error.systemText << result.error.sizeLimit
-           << result.bytes;
+    stream << int(result.status) << int(result.error.kind) << result.error.errorNumber << result.error.path
+           << result.error.sizeLimit << result.bytes;
     return out;
 }
 
@@ -53,7 +55,7 @@ FileReadResult DeserializeRead(const QByteArray &in)
     int status = 0;
     int kind = 0;
     FileReadResult result;
-    stream >> status >> kind >> result.error.systemText >> result.error.sizeLimit >> result.bytes;
+    stream >> status >> kind >> result.error.errorNumber >> result.error.path >> result.error.sizeLimit >> result.bytes;
     result.status = ReadStatus(status);
     result.error.kind = FileErrorKind(kind);
     return result;
@@ -63,7 +65,7 @@ QByteArray Serialize(const FileError &error)
 {
     QByteArray out;
     QDataStream stream(&out, QIODevice::WriteOnly);
-    stream << int(error.kind) << error.systemText;
+    stream << int(error.kind) << error.errorNumber << error.path;
     return out;
 }
 
@@ -72,7 +74,7 @@ FileError DeserializeError(const QByteArray &in)
     QDataStream stream(in);
     int kind = 0;
     FileError error;
-    stream >> kind >> error.systemText;
+    stream >> kind >> error.errorNumber >> error.path;
     error.kind = FileErrorKind(kind);
     return error;
 }
@@ -107,6 +109,8 @@ private slots:
     void read();
     void write_data();
     void write();
+    void errorOf_data();
+    void errorOf();
 };
 
 void TestFileIO::read_data()
@@ -117,51 +121,47 @@ void TestFileIO::read_data()
     QTest::addColumn<bool>("asNobody");
     QTest::addColumn<ReadStatus>("status");
     QTest::addColumn<FileErrorKind>("kind");
-    QTest::addColumn<QString>("systemText");
+    QTest::addColumn<int>("errorNumber"); // 0: a finding of the reader's own
 
     const QByteArray text("03.02.2004 09:05\r\n\xcf\xee\r\n");
     const QByteArray large = Pattern(300 * 1000, 'a');
     const qint64 big = 1 << 20;
 
-    QTest::newRow("nothing at the name is missing") << ReadPlace::Nothing << QByteArray() << big << false
-                                                    << ReadStatus::Missing << FileErrorKind::None << QString();
+    QTest::newRow("nothing at the name is missing")
+        << ReadPlace::Nothing << QByteArray() << big << false << ReadStatus::Missing << FileErrorKind::None << 0;
     QTest::newRow("regular file") << ReadPlace::File << text << big << false << ReadStatus::Read << FileErrorKind::None
-                                  << QString();
+                                  << 0;
     QTest::newRow("empty file is read, not missing")
-        << ReadPlace::File << QByteArray() << big << false << ReadStatus::Read << FileErrorKind::None << QString();
+        << ReadPlace::File << QByteArray() << big << false << ReadStatus::Read << FileErrorKind::None << 0;
     QTest::newRow("300 KB file read whole")
-        << ReadPlace::File << large << big << false << ReadStatus::Read << FileErrorKind::None << QString();
+        << ReadPlace::File << large << big << false << ReadStatus::Read << FileErrorKind::None << 0;
     QTest::newRow("exactly at the limit") << ReadPlace::File << QByteArray(64, 'x') << qint64(64) << false
-                                          << ReadStatus::Read << FileErrorKind::None << QString();
+                                          << ReadStatus::Read << FileErrorKind::None << 0;
     QTest::newRow("one byte over the limit") << ReadPlace::File << QByteArray(65, 'x') << qint64(64) << false
-                                             << ReadStatus::Failed << FileErrorKind::TooBig << QString();
+                                             << ReadStatus::Failed << FileErrorKind::TooBig << 0;
     QTest::newRow("folder in its place") << ReadPlace::Folder << QByteArray() << big << false << ReadStatus::Failed
-                                         << FileErrorKind::InTheWay << QString();
+                                         << FileErrorKind::InTheWay << 0;
     QTest::newRow("FIFO in its place, no writer: refused at once")
-        << ReadPlace::Fifo << QByteArray() << big << false << ReadStatus::Failed << FileErrorKind::NotRegularFile
-        << QString();
+        << ReadPlace::Fifo << QByteArray() << big << false << ReadStatus::Failed << FileErrorKind::NotRegularFile << 0;
     QTest::newRow("link to /dev/zero: refused without reading")
         << ReadPlace::LinkToDevZero << QByteArray() << big << false << ReadStatus::Failed
-        << FileErrorKind::NotRegularFile << QString();
+        << FileErrorKind::NotRegularFile << 0;
     QTest::newRow("link to a regular file is followed")
-        << ReadPlace::LinkToFile << text << big << false << ReadStatus::Read << FileErrorKind::None << QString();
-    QTest::newRow("dangling link fails, is not missing")
-        << ReadPlace::DanglingLink << QByteArray() << big << false << ReadStatus::Failed << FileErrorKind::BrokenLink
-        << QString();
+        << ReadPlace::LinkToFile << text << big << false << ReadStatus::Read << FileErrorKind::None << 0;
+    QTest::newRow("dangling link fails, is not missing") << ReadPlace::DanglingLink << QByteArray() << big << false
+                                                         << ReadStatus::Failed << FileErrorKind::BrokenLink << 0;
     QTest::newRow("links in a loop") << ReadPlace::LinkLoop << QByteArray() << big << false << ReadStatus::Failed
-                                     << FileErrorKind::BrokenLink
-                                     << QStringLiteral("Too many levels of symbolic links");
-    QTest::newRow("folder of the path missing") << ReadPlace::FolderMissing << QByteArray() << big << false
-                                                << ReadStatus::Missing << FileErrorKind::None << QString();
+                                     << FileErrorKind::BrokenLink << ELOOP;
+    QTest::newRow("folder of the path missing")
+        << ReadPlace::FolderMissing << QByteArray() << big << false << ReadStatus::Missing << FileErrorKind::None << 0;
     QTest::newRow("a file where a folder of the path should be")
         << ReadPlace::PathThroughAFile << QByteArray() << big << false << ReadStatus::Missing << FileErrorKind::None
-        << QString();
+        << 0;
     // Permissions do not stop root; they stop a plain user.
-    QTest::newRow("no permissions, read by root") << ReadPlace::FileWithoutPermissions << text << big << false
-                                                  << ReadStatus::Read << FileErrorKind::None << QString();
-    QTest::newRow("no permissions, read by a plain user")
-        << ReadPlace::FileWithoutPermissions << text << big << true << ReadStatus::Failed << FileErrorKind::NotAllowed
-        << QStringLiteral("Permission denied");
+    QTest::newRow("no permissions, read by root")
+        << ReadPlace::FileWithoutPermissions << text << big << false << ReadStatus::Read << FileErrorKind::None << 0;
+    QTest::newRow("no permissions, read by a plain user") << ReadPlace::FileWithoutPermissions << text << big << true
+                                                          << ReadStatus::Failed << FileErrorKind::NotAllowed << EACCES;
 }
 
 void TestFileIO::read()
@@ -172,7 +172,7 @@ void TestFileIO::read()
     QFETCH(bool, asNobody);
     QFETCH(ReadStatus, status);
     QFETCH(FileErrorKind, kind);
-    QFETCH(QString, systemText);
+    QFETCH(int, errorNumber);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -234,8 +234,8 @@ void TestFileIO::read()
     QCOMPARE(result.status, status);
     QCOMPARE(result.error.kind, kind);
     QCOMPARE(result.bytes, status == ReadStatus::Read ? content : QByteArray());
-    if (!systemText.isEmpty())
-        QCOMPARE(result.error.systemText, systemText);
+    QCOMPARE(result.error.errorNumber, errorNumber);
+    QCOMPARE(result.error.path, kind == FileErrorKind::None ? QString() : readPath);
     if (kind == FileErrorKind::TooBig)
         QCOMPARE(result.error.sizeLimit, limit);
 }
@@ -247,15 +247,15 @@ void TestFileIO::write_data()
     QTest::addColumn<bool>("asNobody");
     QTest::addColumn<int>("newSize");
     QTest::addColumn<FileErrorKind>("kind");
-    QTest::addColumn<QString>("systemText");
+    QTest::addColumn<int>("errorNumber"); // 0: a finding of the writer's own
 
     // Qt buffers 16 KB: 10,000 bytes reach the system only when flushed,
     // 100,000 bytes while written.
-    const QString tooLarge = QStringLiteral("File too large");
+    const int tooLarge = EFBIG;
     QTest::newRow("size limit 5,000: 4,000 bytes fit")
-        << WritePlace::OldFile << qint64(5000) << false << 4000 << FileErrorKind::None << QString();
+        << WritePlace::OldFile << qint64(5000) << false << 4000 << FileErrorKind::None << 0;
     QTest::newRow("size limit 5,000: exactly 5,000 bytes fit")
-        << WritePlace::OldFile << qint64(5000) << false << 5000 << FileErrorKind::None << QString();
+        << WritePlace::OldFile << qint64(5000) << false << 5000 << FileErrorKind::None << 0;
     QTest::newRow("size limit 5,000: one byte over")
         << WritePlace::OldFile << qint64(5000) << false << 5001 << FileErrorKind::TooLarge << tooLarge;
     QTest::newRow("size limit 5,000: 10,000 bytes, less than Qt buffers")
@@ -263,20 +263,18 @@ void TestFileIO::write_data()
     QTest::newRow("size limit 5,000: 100,000 bytes, more than Qt buffers")
         << WritePlace::OldFile << qint64(5000) << false << 100000 << FileErrorKind::TooLarge << tooLarge;
     QTest::newRow("no limit: empty content")
-        << WritePlace::OldFile << qint64(-1) << false << 0 << FileErrorKind::None << QString();
+        << WritePlace::OldFile << qint64(-1) << false << 0 << FileErrorKind::None << 0;
     QTest::newRow("folder not writable for a plain user")
-        << WritePlace::FolderNotWritable << qint64(-1) << true << 4000 << FileErrorKind::NotAllowed
-        << QStringLiteral("Permission denied");
+        << WritePlace::FolderNotWritable << qint64(-1) << true << 4000 << FileErrorKind::NotAllowed << EACCES;
     QTest::newRow("folder missing") << WritePlace::FolderMissing << qint64(-1) << false << 4000
-                                    << FileErrorKind::FolderMissing << QString();
+                                    << FileErrorKind::FolderMissing << 0;
     QTest::newRow("a file where the folder should be")
-        << WritePlace::FolderIsFile << qint64(-1) << false << 4000 << FileErrorKind::FolderIsFile << QString();
+        << WritePlace::FolderIsFile << qint64(-1) << false << 4000 << FileErrorKind::FolderIsFile << 0;
     QTest::newRow("a folder at the file's name")
-        << WritePlace::FolderAtTheName << qint64(-1) << false << 4000 << FileErrorKind::InTheWay << QString();
+        << WritePlace::FolderAtTheName << qint64(-1) << false << 4000 << FileErrorKind::InTheWay << 0;
     // 250 characters fit a file name; the ".XXXXXX" of the temporary copy does not.
     QTest::newRow("name leaves no room for the temporary copy's")
-        << WritePlace::NameTooLong << qint64(-1) << false << 4000 << FileErrorKind::Other
-        << QStringLiteral("File name too long");
+        << WritePlace::NameTooLong << qint64(-1) << false << 4000 << FileErrorKind::Other << ENAMETOOLONG;
 }
 
 // Every write runs in a child: the size limit and the plain user hold for the
@@ -288,7 +286,7 @@ void TestFileIO::write()
     QFETCH(bool, asNobody);
     QFETCH(int, newSize);
     QFETCH(FileErrorKind, kind);
-    QFETCH(QString, systemText);
+    QFETCH(int, errorNumber);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -331,11 +329,46 @@ void TestFileIO::write()
     const FileError error = DeserializeError(outcome.answer);
 
     QCOMPARE(error.kind, kind);
-    if (!systemText.isEmpty())
-        QCOMPARE(error.systemText, systemText);
+    QCOMPARE(error.errorNumber, errorNumber);
+    QCOMPARE(error.path, kind == FileErrorKind::None ? QString() : target);
     QCOMPARE(FileBytes(kept), kind == FileErrorKind::None ? newBytes : oldBytes);
     // No temporary copy is left behind, whatever happened.
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+}
+
+void TestFileIO::errorOf_data()
+{
+    QTest::addColumn<int>("errorNumber");
+    QTest::addColumn<FileErrorKind>("kind");
+
+    QTest::newRow("disk full") << ENOSPC << FileErrorKind::NoSpace;
+    QTest::newRow("quota used up") << EDQUOT << FileErrorKind::NoSpace;
+    QTest::newRow("file size limit") << EFBIG << FileErrorKind::TooLarge;
+    QTest::newRow("no permission") << EACCES << FileErrorKind::NotAllowed;
+    QTest::newRow("not permitted") << EPERM << FileErrorKind::NotAllowed;
+    QTest::newRow("read-only file system") << EROFS << FileErrorKind::NotAllowed;
+    QTest::newRow("no such file or folder") << ENOENT << FileErrorKind::FolderMissing;
+    QTest::newRow("a file in a folder's place") << ENOTDIR << FileErrorKind::FolderIsFile;
+    QTest::newRow("a folder to make, its name taken") << EEXIST << FileErrorKind::FolderIsFile;
+    QTest::newRow("a folder in a file's place") << EISDIR << FileErrorKind::InTheWay;
+    QTest::newRow("links in a loop") << ELOOP << FileErrorKind::BrokenLink;
+    QTest::newRow("input or output error") << EIO << FileErrorKind::IoError;
+    QTest::newRow("name too long") << ENAMETOOLONG << FileErrorKind::Other;
+    QTest::newRow("no error number") << 0 << FileErrorKind::Other;
+}
+
+// Whatever else makes a file or a folder for the program (the data folder,
+// the lock, the session entry) says what went wrong in the same kinds.
+void TestFileIO::errorOf()
+{
+    QFETCH(int, errorNumber);
+    QFETCH(FileErrorKind, kind);
+    const QString path = QStringLiteral("/home/a/.local/share/Tolvik");
+    const FileError error = codec::FileErrorOf(errorNumber, path);
+    QCOMPARE(error.kind, kind);
+    QVERIFY(error.failed());
+    QCOMPARE(error.errorNumber, errorNumber);
+    QCOMPARE(error.path, path);
 }
 
 QTEST_APPLESS_MAIN(TestFileIO)

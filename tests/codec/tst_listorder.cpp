@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include <QTest>
 
 #include "codec/Ansi.h"
@@ -7,20 +11,32 @@
 class TestListOrder : public QObject {
     Q_OBJECT
 private slots:
-    void compareCells_data();
-    void compareCells();
-    void orderCodeIsTheStoredByte();
+    void twoCells_data();
+    void twoCells();
+    void everyCharacterSortsAsItsStoredByte();
     void sortedPositions_data();
     void sortedPositions();
     void sortMemory_data();
     void sortMemory();
 };
 
-void TestListOrder::compareCells_data()
+namespace {
+
+std::vector<std::size_t> Sorted(const QStringList &cells)
+{
+    std::vector<QStringView> views;
+    for (const QString &cell : cells)
+        views.push_back(cell);
+    return codec::SortedPositions(views, true);
+}
+
+} // namespace
+
+void TestListOrder::twoCells_data()
 {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
-    QTest::addColumn<int>("order"); // sign of the result
+    QTest::addColumn<int>("order"); // -1: a first, 0: equal, 1: b first
 
     QTest::newRow("equal") << "09:05"
                            << "09:05" << 0;
@@ -49,33 +65,47 @@ void TestListOrder::compareCells_data()
                                              << "AB" << 1;
 }
 
-void TestListOrder::compareCells()
+// Sorted either way round, two cells come out in their order; equal ones
+// keep the order they were given in.
+void TestListOrder::twoCells()
 {
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(int, order);
-    const int result = codec::CompareCells(a, b);
-    QCOMPARE((result > 0) - (result < 0), order);
-    const int reverse = codec::CompareCells(b, a);
-    QCOMPARE((reverse > 0) - (reverse < 0), -order);
+    const std::vector<std::size_t> inOrder{0, 1};
+    const std::vector<std::size_t> swapped{1, 0};
+    QCOMPARE(Sorted({a, b}), order <= 0 ? inOrder : swapped);
+    QCOMPARE(Sorted({b, a}), order >= 0 ? inOrder : swapped);
 }
 
-// Over every UTF-16 unit outside the surrogates: the code a character sorts
-// by is the byte the files store for it, a-z folded.
-void TestListOrder::orderCodeIsTheStoredByte()
+// Over every UTF-16 unit outside the surrogates: a character sorts where the
+// byte the files store for it sorts, a-z folded, and equal bytes keep their order.
+void TestListOrder::everyCharacterSortsAsItsStoredByte()
 {
+    QStringList cells;
+    std::vector<unsigned char> bytes;
     for (int unit = 0; unit < 0x10000; ++unit) {
         const QChar c(static_cast<char16_t>(unit));
         if (c.isSurrogate())
             continue;
         const QByteArray stored = codec::ToAnsi(QStringView(&c, 1));
         QCOMPARE(stored.size(), 1);
-        unsigned char expected = static_cast<unsigned char>(stored.at(0));
-        if (expected >= 'a' && expected <= 'z')
-            expected = static_cast<unsigned char>(expected - 'a' + 'A');
-        if (codec::OrderCode(c) != expected)
-            QFAIL(qPrintable(QStringLiteral("U+%1").arg(unit, 4, 16, QLatin1Char('0'))));
+        unsigned char byte = static_cast<unsigned char>(stored.at(0));
+        if (byte >= 'a' && byte <= 'z')
+            byte = static_cast<unsigned char>(byte - 'a' + 'A');
+        cells << QString(c);
+        bytes.push_back(byte);
     }
+    std::vector<std::size_t> expected(cells.size());
+    std::iota(expected.begin(), expected.end(), std::size_t(0));
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&bytes](std::size_t x, std::size_t y) { return bytes[x] < bytes[y]; });
+    const std::vector<std::size_t> sorted = Sorted(cells);
+    QCOMPARE(sorted.size(), expected.size());
+    const auto differ = std::mismatch(sorted.begin(), sorted.end(), expected.begin());
+    if (differ.first != sorted.end())
+        QFAIL(qPrintable(QStringLiteral("U+%1 out of place")
+                             .arg(cells.at(qsizetype(*differ.first)).at(0).unicode(), 4, 16, QLatin1Char('0'))));
 }
 
 void TestListOrder::sortedPositions_data()

@@ -14,10 +14,12 @@ private slots:
     void shortDateText();
     void handFormattingAgreesWithQt();
     void timeOfDayTextEveryMinute();
+    void parseTimeOfDay_data();
+    void parseTimeOfDay();
 };
 
-// One table for the date parser: what ParseShortDate reads and the key
-// ReversDateStr makes of it.
+// One table for the date parser: what ParseShortDate reads and the date part
+// of the sort key SortKey makes of it.
 void TestDateText::dateText_data()
 {
     QTest::addColumn<QString>("text");
@@ -67,7 +69,7 @@ void TestDateText::dateText()
     QFETCH(QDate, date);
     const std::optional<QDate> parsed = diary::ParseShortDate(text);
     QCOMPARE(parsed.value_or(QDate()), date);
-    QTEST(diary::ReversDateStr(text), "key");
+    QTEST(diary::SortKey(text, {}), "key");
 }
 
 // Over every day and month of one and two digits, "0" to "99" and "00" to
@@ -168,19 +170,54 @@ void TestDateText::handFormattingAgreesWithQt()
         const std::optional<QDate> back = diary::ParseShortDate(text);
         if (!back || *back != day)
             QFAIL(qPrintable("ParseShortDate does not read back " + text));
-        if (diary::ReversDateStr(text) != day.toString(QStringLiteral("yyyy.MM.dd")))
-            QFAIL(qPrintable("ReversDateStr differs on " + text));
+        if (diary::SortKey(text, {}) != day.toString(QStringLiteral("yyyy.MM.dd")))
+            QFAIL(qPrintable("SortKey differs on " + text));
     }
 }
 
-// Every minute of the day has its "hh:mm", the same text each time asked.
+// Every minute of the day has its "hh:mm", the same text each time asked,
+// which reads back as that minute from text and from bytes alike.
 void TestDateText::timeOfDayTextEveryMinute()
 {
     for (int minute = 0; minute < 24 * 60; ++minute) {
         const QString text = diary::TimeOfDayText(minute);
         QCOMPARE(text, QTime(0, 0).addSecs(60 * minute).toString(QStringLiteral("hh:mm")));
         QCOMPARE(diary::TimeOfDayText(minute).constData(), text.constData());
+        QCOMPARE(diary::ParseTimeOfDay(text), std::optional<int>(minute));
+        QCOMPARE(diary::ParseTimeOfDay(QByteArrayView(text.toLatin1())), std::optional<int>(minute));
     }
+}
+
+void TestDateText::parseTimeOfDay_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("minute"); // -1: none
+
+    QTest::newRow("09:05") << "09:05" << 545;
+    QTest::newRow("midnight") << "00:00" << 0;
+    QTest::newRow("last minute") << "23:59" << 1439;
+    QTest::newRow("hour 24") << "24:00" << -1;
+    QTest::newRow("minute 60") << "12:60" << -1;
+    QTest::newRow("one-digit hour") << "9:05" << -1;
+    QTest::newRow("one-digit minute") << "09:5" << -1;
+    QTest::newRow("dot for a colon") << "09.05" << -1;
+    QTest::newRow("blank before") << " 9:05" << -1;
+    QTest::newRow("blank after") << "09:05 " << -1;
+    QTest::newRow("seconds") << "09:05:00" << -1;
+    QTest::newRow("sign") << "+9:05" << -1;
+    QTest::newRow("non-ASCII digits") << QStringLiteral("\u0660\u0669:05") << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("(null)") << "(null)" << -1;
+}
+
+// The text and the diary's bytes of it say the same.
+void TestDateText::parseTimeOfDay()
+{
+    QFETCH(QString, text);
+    QFETCH(int, minute);
+    const std::optional<int> expected = minute < 0 ? std::nullopt : std::optional<int>(minute);
+    QCOMPARE(diary::ParseTimeOfDay(text), expected);
+    QCOMPARE(diary::ParseTimeOfDay(QByteArrayView(text.toUtf8())), expected);
 }
 
 QTEST_APPLESS_MAIN(TestDateText)

@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include <QSet>
 #include <QTest>
 
@@ -27,39 +29,36 @@ void TestFileTexts::errorText_data()
 {
     QTest::addColumn<Language>("language");
     QTest::addColumn<FileErrorKind>("kind");
-    QTest::addColumn<QString>("systemText");
+    QTest::addColumn<int>("errorNumber");
     QTest::addColumn<qint64>("sizeLimit");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("text"); // "<sys>": the system's text for the error number
 
     QTest::newRow("ru, no space, the system's text follows")
-        << Russian << FileErrorKind::NoSpace << "No space left on device" << qint64(0)
-        << "Недостаточно места на диске (No space left on device)";
-    QTest::newRow("en, no space") << English << FileErrorKind::NoSpace << "No space left on device" << qint64(0)
-                                  << "No space left on the disk (No space left on device)";
-    QTest::newRow("en, size limit of the system") << English << FileErrorKind::TooLarge << "File too large" << qint64(0)
-                                                  << "The system does not allow a file that large (File too large)";
-    QTest::newRow("ru, folder missing, no system text")
-        << Russian << FileErrorKind::FolderMissing << "" << qint64(0) << "Папка не существует";
-    QTest::newRow("en, the same words are not said twice")
-        << English << FileErrorKind::FolderMissing << "the folder does not exist" << qint64(0)
-        << "The folder does not exist";
+        << Russian << FileErrorKind::NoSpace << ENOSPC << qint64(0) << "Недостаточно места на диске (<sys>)";
+    QTest::newRow("en, no space") << English << FileErrorKind::NoSpace << ENOSPC << qint64(0)
+                                  << "No space left on the disk (<sys>)";
+    QTest::newRow("en, size limit of the system") << English << FileErrorKind::TooLarge << EFBIG << qint64(0)
+                                                  << "The system does not allow a file that large (<sys>)";
+    QTest::newRow("ru, folder missing, no error number")
+        << Russian << FileErrorKind::FolderMissing << 0 << qint64(0) << "Папка не существует";
     QTest::newRow("ru, larger than the reader takes")
-        << Russian << FileErrorKind::TooBig << "" << qint64(16 * 1024 * 1024) << "Файл больше 16 МБ";
+        << Russian << FileErrorKind::TooBig << 0 << qint64(16 * 1024 * 1024) << "Файл больше 16 МБ";
     QTest::newRow("en, a limit that is no whole number of MB is rounded up")
-        << English << FileErrorKind::TooBig << "" << qint64(1024 * 1024 + 1) << "The file is larger than 2 MB";
-    QTest::newRow("en, other error: the system says what") << English << FileErrorKind::Other << "File name too long"
-                                                           << qint64(0) << "Unexpected error (File name too long)";
-    QTest::newRow("no failure, no words") << English << FileErrorKind::None << "" << qint64(0) << "";
+        << English << FileErrorKind::TooBig << 0 << qint64(1024 * 1024 + 1) << "The file is larger than 2 MB";
+    QTest::newRow("en, other error: the system says what")
+        << English << FileErrorKind::Other << ENAMETOOLONG << qint64(0) << "Unexpected error (<sys>)";
+    QTest::newRow("no failure, no words") << English << FileErrorKind::None << 0 << qint64(0) << "";
 }
 
 void TestFileTexts::errorText()
 {
     QFETCH(Language, language);
     QFETCH(FileErrorKind, kind);
-    QFETCH(QString, systemText);
+    QFETCH(int, errorNumber);
     QFETCH(qint64, sizeLimit);
     QFETCH(QString, text);
-    QCOMPARE(i18n::FileErrorText(language, FileError{kind, systemText, sizeLimit}), text);
+    const FileError error{kind, errorNumber, QStringLiteral("/data/tolvik.dat"), sizeLimit};
+    QCOMPARE(i18n::FileErrorText(language, error), text.replace(QLatin1String("<sys>"), qt_error_string(errorNumber)));
 }
 
 void TestFileTexts::everyKindHasItsOwnWords_data()
@@ -77,45 +76,74 @@ void TestFileTexts::everyKindHasItsOwnWords()
     const int first = int(FileErrorKind::None) + 1;
     const int last = int(FileErrorKind::Other);
     for (int kind = first; kind <= last; ++kind)
-        texts << i18n::FileErrorText(language, FileError{FileErrorKind(kind), {}, 1024 * 1024});
+        texts << i18n::FileErrorText(language, FileError{FileErrorKind(kind), 0, {}, 1024 * 1024});
     QCOMPARE(texts.size(), last - first + 1);
     QVERIFY(!texts.contains(QString()));
 }
 
-enum class Message { ReadFailed, WriteFailed, NotChanged };
+enum class Message { ReadFailed, WriteFailed, NotChanged, DataFolderFailed, LockFailed, SessionEntryFailed };
 Q_DECLARE_METATYPE(Message)
 
 void TestFileTexts::messages_data()
 {
     QTest::addColumn<Message>("message");
     QTest::addColumn<Language>("language");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("errorNumber"); // of the failure, its kind told by codec::FileErrorOf
+    QTest::addColumn<QString>("text");    // "<sys>": the system's text for the error number
 
-    QTest::newRow("read failed, ru") << Message::ReadFailed << Russian
+    const QString file = QStringLiteral("/data/%1 x/tolvik.dat");
+    const QString folder = QStringLiteral("/home/a/%1 x");
+    const QString lock = folder + QStringLiteral("/tolvik.lock");
+    const QString autostart = QStringLiteral("/home/a/.config/autostart");
+    const QString entry = autostart + QStringLiteral("/Tolvik.desktop");
+    QTest::newRow("read failed, ru") << Message::ReadFailed << Russian << file << EACCES
                                      << "Не удалось прочитать файл \"/data/%1 x/tolvik.dat\": "
-                                        "Нет доступа: не хватает прав или диск только для чтения (Permission denied)";
-    QTest::newRow("read failed, en") << Message::ReadFailed << English
+                                        "Нет доступа: не хватает прав или диск только для чтения (<sys>)";
+    QTest::newRow("read failed, en") << Message::ReadFailed << English << file << EACCES
                                      << "Cannot read file \"/data/%1 x/tolvik.dat\": "
-                                        "Not allowed: no permission, or the disk is read-only (Permission denied)";
-    QTest::newRow("write failed, ru") << Message::WriteFailed << Russian
+                                        "Not allowed: no permission, or the disk is read-only (<sys>)";
+    QTest::newRow("write failed, ru") << Message::WriteFailed << Russian << file << EACCES
                                       << "Не удалось записать файл \"/data/%1 x/tolvik.dat\": "
-                                         "Нет доступа: не хватает прав или диск только для чтения (Permission denied)";
-    QTest::newRow("write failed, en") << Message::WriteFailed << English
+                                         "Нет доступа: не хватает прав или диск только для чтения (<sys>)";
+    QTest::newRow("write failed, en") << Message::WriteFailed << English << file << EACCES
                                       << "Cannot write file \"/data/%1 x/tolvik.dat\": "
-                                         "Not allowed: no permission, or the disk is read-only (Permission denied)";
-    QTest::newRow("not changed, ru") << Message::NotChanged << Russian
+                                         "Not allowed: no permission, or the disk is read-only (<sys>)";
+    QTest::newRow("not changed, ru") << Message::NotChanged << Russian << file << 0
                                      << "Файл \"/data/%1 x/tolvik.dat\" не удалось прочитать, поэтому он не изменён.";
-    QTest::newRow("not changed, en") << Message::NotChanged << English
+    QTest::newRow("not changed, en") << Message::NotChanged << English << file << 0
                                      << "The file \"/data/%1 x/tolvik.dat\" could not be read, so it is not changed.";
+    QTest::newRow("data folder, en: a file in its place")
+        << Message::DataFolderFailed << English << folder << EEXIST
+        << "Cannot create the data folder \"/home/a/%1 x\": A file stands where the folder should be (<sys>)";
+    QTest::newRow("data folder, ru: no access") << Message::DataFolderFailed << Russian << folder << EACCES
+                                                << "Не удалось создать папку данных \"/home/a/%1 x\": "
+                                                   "Нет доступа: не хватает прав или диск только для чтения (<sys>)";
+    QTest::newRow("lock, en: no space") << Message::LockFailed << English << lock << ENOSPC
+                                        << "Cannot create the lock file \"/home/a/%1 x/tolvik.lock\": "
+                                           "No space left on the disk (<sys>)";
+    QTest::newRow("lock, ru: no error number")
+        << Message::LockFailed << Russian << lock << 0
+        << "Не удалось создать файл блокировки \"/home/a/%1 x/tolvik.lock\": Непредвиденная ошибка";
+    QTest::newRow("session entry, en: a file in the folder's place")
+        << Message::SessionEntryFailed << English << autostart << ENOTDIR
+        << "Cannot change the start with the session: \"/home/a/.config/autostart\": "
+           "A file stands where the folder should be (<sys>)";
+    QTest::newRow("session entry, ru: a folder in the entry's place")
+        << Message::SessionEntryFailed << Russian << entry << EISDIR
+        << "Не удалось изменить запуск вместе с сеансом: \"/home/a/.config/autostart/Tolvik.desktop\": "
+           "На месте файла находится папка (<sys>)";
 }
 
 void TestFileTexts::messages()
 {
     QFETCH(Message, message);
     QFETCH(Language, language);
+    QFETCH(QString, path);
+    QFETCH(int, errorNumber);
     QFETCH(QString, text);
-    const QString path = QStringLiteral("/data/%1 x/tolvik.dat");
-    const FileError error{FileErrorKind::NotAllowed, QStringLiteral("Permission denied")};
+    const FileError error = codec::FileErrorOf(errorNumber, path);
+    text.replace(QLatin1String("<sys>"), qt_error_string(errorNumber));
     switch (message) {
     case Message::ReadFailed:
         QCOMPARE(i18n::ReadFailedMessage(language, path, error), text);
@@ -125,6 +153,15 @@ void TestFileTexts::messages()
         break;
     case Message::NotChanged:
         QCOMPARE(i18n::NotChangedAfterFailedReadMessage(language, path), text);
+        break;
+    case Message::DataFolderFailed:
+        QCOMPARE(i18n::DataFolderFailedMessage(language, error), text);
+        break;
+    case Message::LockFailed:
+        QCOMPARE(i18n::LockFailedMessage(language, error), text);
+        break;
+    case Message::SessionEntryFailed:
+        QCOMPARE(i18n::SessionEntryFailedMessage(language, error), text);
         break;
     }
 }

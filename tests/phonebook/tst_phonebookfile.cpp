@@ -31,8 +31,8 @@ QByteArray Ansi(const QString &text)
     return codec::ToAnsi(text);
 }
 
-const QString NoWork = phonebook::EmptyMaskText(phonebook::WorkMask);
-const QString NoMobile = phonebook::EmptyMaskText(phonebook::MobileMask);
+const QString NoWork = QStringLiteral("__-__-__");
+const QString NoMobile = QStringLiteral("_-___-____-___");
 const QString IvanovPhones = phonebook::JoinPhones(u"12-34-56", NoWork, u"8-912-3456-789");
 
 } // namespace

@@ -6,29 +6,11 @@ class TstPhoneFields : public QObject {
     Q_OBJECT
 
 private slots:
-    void emptyText_data();
-    void emptyText();
     void typed_data();
     void typed();
     void join_data();
     void join();
 };
-
-void TstPhoneFields::emptyText_data()
-{
-    QTest::addColumn<QString>("mask");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("home") << phonebook::HomeMask << "__-__-__";
-    QTest::newRow("work") << phonebook::WorkMask << "__-__-__";
-    QTest::newRow("mobile") << phonebook::MobileMask << "_-___-____-___";
-}
-
-void TstPhoneFields::emptyText()
-{
-    QFETCH(QString, mask);
-    QFETCH(QString, text);
-    QCOMPARE(phonebook::EmptyMaskText(mask), text);
-}
 
 void TstPhoneFields::typed_data()
 {
@@ -36,6 +18,12 @@ void TstPhoneFields::typed_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
+    QTest::newRow("home, nothing typed") << phonebook::HomeMask << ""
+                                         << "__-__-__";
+    QTest::newRow("work, nothing typed") << phonebook::WorkMask << ""
+                                         << "__-__-__";
+    QTest::newRow("mobile, nothing typed") << phonebook::MobileMask << ""
+                                           << "_-___-____-___";
     QTest::newRow("home filled") << phonebook::HomeMask << "123456"
                                  << "12-34-56";
     QTest::newRow("home half filled") << phonebook::HomeMask << "123"

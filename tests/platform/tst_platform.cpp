@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -6,8 +8,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../support/FileResults.h"
 #include "platform/OwnerName.h"
 #include "platform/StartWithSession.h"
+
+using codec::FileErrorKind;
 
 namespace {
 
@@ -130,7 +135,7 @@ void TstPlatform::switchOnAndOff()
     QCOMPARE(autostart.entryPath(), path);
     QVERIFY(!autostart.isEnabled());
 
-    QCOMPARE(autostart.setEnabled(true), QString());
+    QCOMPARE(autostart.setEnabled(true).kind, FileErrorKind::None);
     QVERIFY(autostart.isEnabled());
     QCOMPARE(ReadAll(path), ExpectedEntry);
     QCOMPARE(
@@ -139,30 +144,31 @@ void TstPlatform::switchOnAndOff()
 
     // On again replaces a stale entry rather than keeping it.
     QVERIFY(WriteFile(path, "stale"));
-    QCOMPARE(autostart.setEnabled(true), QString());
+    QCOMPARE(autostart.setEnabled(true).kind, FileErrorKind::None);
     QCOMPARE(ReadAll(path), ExpectedEntry);
 
-    QCOMPARE(autostart.setEnabled(false), QString());
+    QCOMPARE(autostart.setEnabled(false).kind, FileErrorKind::None);
     QVERIFY(!autostart.isEnabled());
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(autostart.setEnabled(false), QString()); // already off: no error
+    QCOMPARE(autostart.setEnabled(false).kind, FileErrorKind::None); // already off: no error
 }
 
 void TstPlatform::blockedEntryGivesReason_data()
 {
     QTest::addColumn<QString>("fileInTheWay");
     QTest::addColumn<QString>("folderInTheWay");
-    QTest::addColumn<QString>("named"); // what the reason names
+    QTest::addColumn<QString>("named"); // the path the failure is about
+    QTest::addColumn<FileErrorKind>("kind");
 
     QTest::newRow("config home is a file") << "config"
                                            << ""
-                                           << "config/autostart";
+                                           << "config/autostart" << FileErrorKind::FolderIsFile;
     QTest::newRow("autostart folder is a file") << "config/autostart"
                                                 << ""
-                                                << "config/autostart";
+                                                << "config/autostart" << FileErrorKind::FolderIsFile;
     QTest::newRow("entry is a folder") << ""
                                        << "config/autostart/Tolvik.desktop"
-                                       << "config/autostart/Tolvik.desktop";
+                                       << "config/autostart/Tolvik.desktop" << FileErrorKind::InTheWay;
 }
 
 void TstPlatform::blockedEntryGivesReason()
@@ -170,6 +176,7 @@ void TstPlatform::blockedEntryGivesReason()
     QFETCH(QString, fileInTheWay);
     QFETCH(QString, folderInTheWay);
     QFETCH(QString, named);
+    QFETCH(FileErrorKind, kind);
     QDir root(m_dir->path());
     if (!fileInTheWay.isEmpty()) {
         QVERIFY(root.mkpath(QFileInfo(fileInTheWay).path()));
@@ -179,16 +186,18 @@ void TstPlatform::blockedEntryGivesReason()
         QVERIFY(root.mkpath(folderInTheWay));
 
     platform::XdgAutostart autostart(ExecutablePath);
-    const QString reason = autostart.setEnabled(true);
-    QVERIFY2(reason.startsWith(u'"' + root.filePath(named) + QStringLiteral("\": ")), qPrintable(reason));
-    QVERIFY2(reason.size() > root.filePath(named).size() + 4, "the reason says what went wrong");
+    const codec::FileError on = autostart.setEnabled(true);
+    QCOMPARE(on.kind, kind);
+    QCOMPARE(on.path, root.filePath(named));
     QVERIFY(!autostart.isEnabled());
     if (!fileInTheWay.isEmpty())
         QCOMPARE(ReadAll(m_dir->filePath(fileInTheWay)), QByteArray("x"));
     // Switching off cannot remove a folder standing at the entry's name, and says so.
     if (!folderInTheWay.isEmpty()) {
-        const QString off = autostart.setEnabled(false);
-        QVERIFY2(off.startsWith(u'"' + root.filePath(named) + QStringLiteral("\": ")), qPrintable(off));
+        const codec::FileError off = autostart.setEnabled(false);
+        QCOMPARE(off.kind, FileErrorKind::InTheWay);
+        QCOMPARE(off.errorNumber, EISDIR);
+        QCOMPARE(off.path, root.filePath(named));
         QVERIFY(QFileInfo(root.filePath(folderInTheWay)).isDir());
     }
 }
@@ -205,7 +214,7 @@ void TstPlatform::entryValidates()
     const QString validate = Tool("desktop-file-validate", "desktop-file-utils");
     QVERIFY(!validate.isEmpty());
     platform::XdgAutostart autostart(QStringLiteral("/opt/") + folder + QStringLiteral("/tolvik"));
-    QCOMPARE(autostart.setEnabled(true), QString());
+    QCOMPARE(autostart.setEnabled(true).kind, FileErrorKind::None);
     QProcess run;
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(validate, {autostart.entryPath()});
@@ -237,7 +246,7 @@ void TstPlatform::entryStartsThatProgramAlone()
     QVERIFY(WriteFile(program, "#!/bin/sh\nprintf '%s|%s\\n' \"$0\" \"$#\" >> \"$TOLVIK_MARKER\"\n"));
     QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     platform::XdgAutostart autostart(program);
-    QCOMPARE(autostart.setEnabled(true), QString());
+    QCOMPARE(autostart.setEnabled(true).kind, FileErrorKind::None);
 
     QProcess launch;
     launch.setWorkingDirectory(m_dir->path());

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../support/FileResults.h"
 #include "platform/ProgramFolder.h"
 
 #include <cerrno>
@@ -149,12 +150,13 @@ void TestProgramFolder::choice()
     if (chosen == QLatin1String("user"))
         QVERIFY(QFileInfo(userData).isDir());
     if (chosen == QLatin1String("none")) {
-        QCOMPARE(place.failedFolder, userData);
-        QVERIFY2(place.errorNumber == EEXIST || place.errorNumber == ENOTDIR,
-                 qPrintable(qt_error_string(place.errorNumber)));
+        QCOMPARE(place.error.path, userData);
+        QCOMPARE(place.error.kind, codec::FileErrorKind::FolderIsFile);
+        QVERIFY2(place.error.errorNumber == EEXIST || place.error.errorNumber == ENOTDIR,
+                 qPrintable(qt_error_string(place.error.errorNumber)));
         QVERIFY(QFileInfo(userData).isFile()); // the file in the way is left alone
     } else {
-        QCOMPARE(place.errorNumber, 0);
+        QCOMPARE(place.error.kind, codec::FileErrorKind::None);
     }
 }
 

@@ -46,6 +46,8 @@ private slots:
     void unreadableFileGivesDefault_data();
     void unreadableFileGivesDefault();
     void oddBytesDoNotBreakTheLine();
+    void carriageReturnEndsNoLine_data();
+    void carriageReturnEndsNoLine();
     void optionAt_data();
     void optionAt();
     void decode_data();
@@ -77,10 +79,10 @@ void TstOptionString::parse_data()
     QTest::newRow("empty file") << QByteArray() << "10110";
     QTest::newRow("ends with CR LF") << QByteArray("01001\r\n") << "10110";
     QTest::newRow("ends with LF") << QByteArray("01001\n") << "10110";
-    QTest::newRow("ends with lone CR") << QByteArray("01001\r") << "10110";
+    QTest::newRow("ends with lone CR: a character after the five") << QByteArray("01001\r") << "01001\r";
     QTest::newRow("LF lines, last wins") << QByteArray("00000\n11111\n01011") << "01011";
     QTest::newRow("CR LF lines, last wins") << QByteArray("00000\r\n11111\r\n01001") << "01001";
-    QTest::newRow("lone CR lines, last wins") << QByteArray("00000\r11111\r00101") << "00101";
+    QTest::newRow("lone CRs end no line") << QByteArray("00000\r11111\r00101") << "00000\r11111\r00101";
     QTest::newRow("lone CR in a file with LF is part of its line") << QByteArray("00000\n01\r10") << "01\r10";
     QTest::newRow("last line after CR LF keeps its lone CR") << QByteArray("11111\r\n0\r011") << "0\r011";
     QTest::newRow("one character") << QByteArray("0") << "00110";
@@ -150,6 +152,43 @@ void TstOptionString::oddBytesDoNotBreakTheLine()
     QCOMPARE(options.at(0), QChar(0));
     QCOMPARE(options.at(2), QChar(u'я'));
     QCOMPARE(options.mid(3), QStringLiteral("10"));
+}
+
+void TstOptionString::carriageReturnEndsNoLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("positions"); // the characters at positions 1 to 5
+    QTest::addColumn<Options>("options");
+    const Options windowShown = Decoded(StartMode::Window, false, true, i18n::English, false);
+
+    QTest::newRow("00110 and CR: the CR is beyond the five") << QByteArray("00110\r") << "00110" << windowShown;
+    QTest::newRow("00110, CR, 11111: the first five count") << QByteArray("00110\r11111") << "00110" << windowShown;
+    QTest::newRow("CR LF file: the line after the last LF") << QByteArray("11111\r\n00110") << "00110" << windowShown;
+    QTest::newRow("CR LF at the end: the default")
+        << QByteArray("00110\r\n") << "10110" << Decoded(StartMode::Tray, false, true, i18n::English, false);
+    QTest::newRow("CR within the five: that position unset")
+        << QByteArray("0\r110") << "0\r110" << Decoded(StartMode::Window, std::nullopt, true, i18n::English, false);
+}
+
+// Read from the file, as the window reads it at start.
+void TstOptionString::carriageReturnEndsNoLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, positions);
+    QFETCH(Options, options);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(settings::OptionsFileName);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    const settings::OptionsReadResult read = settings::ReadOptions(path);
+    QCOMPARE(read.status, codec::ReadStatus::Read);
+    QString atPositions;
+    for (int position = 1; position <= 5; ++position)
+        atPositions += settings::OptionAt(read.line, position);
+    QCOMPARE(atPositions, positions);
+    QVERIFY(read.options == options);
 }
 
 void TstOptionString::optionAt_data()

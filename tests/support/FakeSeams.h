@@ -39,15 +39,15 @@ private:
 class FakeStartWithSession final : public platform::StartWithSession {
 public:
     bool isEnabled() const override { return enabled; }
-    QString setEnabled(bool on) override
+    codec::FileError setEnabled(bool on) override
     {
-        if (!failWith.isEmpty())
+        if (failWith.failed())
             return failWith;
         enabled = on;
         return {};
     }
     bool enabled = false;
-    QString failWith; // the reason every setEnabled() fails with, when set
+    codec::FileError failWith; // what every setEnabled() fails with, when it is a failure
 };
 
 class FakeOwnerName final : public platform::OwnerName {

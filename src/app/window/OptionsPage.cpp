@@ -198,9 +198,9 @@ void OptionsPage::RzBmpButton2Click()
         m_boxes.show(i18n::WriteFailedMessage(m_language, m_optionsPath, error));
         return;
     }
-    const QString reason = m_seams.startWithSession->setEnabled(LMDCheckBox4->isChecked());
-    if (!reason.isEmpty()) {
-        m_boxes.show(i18n::SessionEntryFailedMessage(reason));
+    const codec::FileError entryError = m_seams.startWithSession->setEnabled(LMDCheckBox4->isChecked());
+    if (entryError.failed()) {
+        m_boxes.show(i18n::SessionEntryFailedMessage(m_language, entryError));
         return;
     }
     RzBmpButton2->setEnabled(false);
