@@ -114,7 +114,7 @@ void TestFileIO::read_data()
     QTest::addColumn<ReadPlace>("place");
     QTest::addColumn<QByteArray>("content"); // of the file, where there is one
     QTest::addColumn<qint64>("limit");
-    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<bool>("asPlainUser");
     QTest::addColumn<ReadStatus>("status");
     QTest::addColumn<FileErrorKind>("kind");
     QTest::addColumn<QString>("systemText");
@@ -169,10 +169,14 @@ void TestFileIO::read()
     QFETCH(ReadPlace, place);
     QFETCH(QByteArray, content);
     QFETCH(qint64, limit);
-    QFETCH(bool, asNobody);
+    QFETCH(bool, asPlainUser);
     QFETCH(ReadStatus, status);
     QFETCH(FileErrorKind, kind);
     QFETCH(QString, systemText);
+    // Only root reads past a file's permissions: run as a plain user, the
+    // suite cannot make that row.
+    if (place == ReadPlace::FileWithoutPermissions && !asPlainUser && ::geteuid() != 0)
+        QSKIP("reading past a file's permissions needs root");
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -225,7 +229,7 @@ void TestFileIO::read()
     // In a child with a timeout, so a read that blocks fails the row instead
     // of hanging the test.
     ChildSetup setup;
-    setup.asNobody = asNobody;
+    setup.asPlainUser = asPlainUser;
     setup.timeoutSeconds = 5;
     const ChildOutcome outcome = RunInChild(setup, [&] { return Serialize(codec::ReadFileBytes(readPath, limit)); });
     QVERIFY2(outcome.failure.isEmpty(), qPrintable(outcome.failure));
@@ -244,7 +248,7 @@ void TestFileIO::write_data()
 {
     QTest::addColumn<WritePlace>("place");
     QTest::addColumn<qint64>("fileSizeLimit"); // -1: none
-    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<bool>("asPlainUser");
     QTest::addColumn<int>("newSize");
     QTest::addColumn<FileErrorKind>("kind");
     QTest::addColumn<QString>("systemText");
@@ -285,7 +289,7 @@ void TestFileIO::write()
 {
     QFETCH(WritePlace, place);
     QFETCH(qint64, fileSizeLimit);
-    QFETCH(bool, asNobody);
+    QFETCH(bool, asPlainUser);
     QFETCH(int, newSize);
     QFETCH(FileErrorKind, kind);
     QFETCH(QString, systemText);
@@ -320,9 +324,18 @@ void TestFileIO::write()
     const QByteArray oldBytes = Pattern(3000, 'o');
     QVERIFY(PutFile(kept, oldBytes));
     const QStringList before = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    // Its owner may not write either: the plain user is the owner when the
+    // suite runs as one. Opened again for its removal.
+    const auto reopen = qScopeGuard([&] {
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther);
+    });
+    if (place == WritePlace::FolderNotWritable)
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                      QFileDevice::ReadOther | QFileDevice::ExeOther));
 
     ChildSetup setup;
-    setup.asNobody = asNobody;
+    setup.asPlainUser = asPlainUser;
     if (fileSizeLimit >= 0)
         setup.fileSizeLimit = rlim_t(fileSizeLimit);
     const QByteArray newBytes = Pattern(newSize, 'n');

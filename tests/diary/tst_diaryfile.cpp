@@ -400,7 +400,7 @@ void TestDiaryFile::writeThenRead()
     QCOMPARE(FileBytes(path), QByteArray());
 }
 
-// Tests run as root, so a read-only folder would not stop the write; these
+// The suite may run as root, whom a read-only folder would not stop; these
 // places fail for everyone.
 enum class Blocker { FolderIsFile, PathIsDirectory, NameTooLongForTemporaryCopy };
 Q_DECLARE_METATYPE(Blocker)

@@ -125,6 +125,9 @@ void TestProgramFolder::choice()
     if (executable == Executable::ReadOnlyMount)
         QVERIFY(::mount(nullptr, QFile::encodeName(exeFolder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) ==
                 0);
+    // Opened again for its removal, which a plain user running the suite
+    // needs as its owner.
+    const auto reopen = qScopeGuard([&] { ::chmod(QFile::encodeName(exeFolder).constData(), 0755); });
     if (executable == Executable::NoWritePermission)
         QVERIFY(::chmod(QFile::encodeName(exeFolder).constData(), 0555) == 0);
     if (userDataBlocked) {
