@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "../support/ChildProcess.h"
+#include "../support/FileBytes.h"
 #include "../support/FileResults.h"
 #include "codec/FileIO.h"
 
@@ -17,16 +18,12 @@ using codec::ReadStatus;
 
 namespace {
 
-bool PutFile(const QString &path, const QByteArray &bytes)
+// The rows' folder, which a child run as a plain user can enter and read.
+bool OpenToOthers(const QTemporaryDir &dir)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    return dir.isValid() &&
+           QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                 QFileDevice::ReadOther | QFileDevice::ExeOther);
 }
 
 // Bytes that differ from one position to the next, so a shifted or cut copy shows.
@@ -179,9 +176,7 @@ void TestFileIO::read()
         QSKIP("reading past a file's permissions needs root");
 
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QVERIFY(OpenToOthers(dir));
     const QString path = dir.filePath("tolvik.dat");
     const QString other = dir.filePath("other.dat");
     switch (place) {
@@ -295,9 +290,7 @@ void TestFileIO::write()
     QFETCH(QString, systemText);
 
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QVERIFY(OpenToOthers(dir));
     // `kept` is the file already on disk; a failed write must leave it as it was.
     QString target = dir.filePath("tolvik.dat");
     QString kept = target;
@@ -326,10 +319,7 @@ void TestFileIO::write()
     const QStringList before = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
     // Its owner may not write either: the plain user is the owner when the
     // suite runs as one. Opened again for its removal.
-    const auto reopen = qScopeGuard([&] {
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                              QFileDevice::ReadOther | QFileDevice::ExeOther);
-    });
+    const auto reopen = qScopeGuard([&] { OpenToOthers(dir); });
     if (place == WritePlace::FolderNotWritable)
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                       QFileDevice::ReadOther | QFileDevice::ExeOther));

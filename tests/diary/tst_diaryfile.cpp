@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/FileBytes.h"
 #include "../support/FileResults.h"
 #include "diary/DateText.h"
 #include "diary/DiaryFile.h"
@@ -42,18 +43,6 @@ const QByteArray Rec1("03.02.2004 09:05\r\nfirst\r\n(null)\r\n0100000000\r\n");
 const QByteArray Rec2("04.02.2004 10:30\r\nsecond\r\nC:\\Tools\\run.exe\r\n1000000000\r\n");
 const QString Rec1Text("03.02.2004|09:05|first|(null)|0100000000|2004.02.0309:05");
 const QString Rec2Text("04.02.2004|10:30|second|C:\\Tools\\run.exe|1000000000|2004.02.0410:30");
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool PutFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../support/FileBytes.h"
 #include "platform/ProgramFolder.h"
 
 #include <cerrno>
@@ -16,12 +17,6 @@ namespace {
 
 // How the executable's folder is reached in a row.
 enum class Executable { Writable, NoWritePermission, ReadOnlyMount, Missing };
-
-bool WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Root passes every permission check: for a folder without write permission
 // to count, the call runs as an ordinary user.
@@ -121,7 +116,7 @@ void TestProgramFolder::choice()
         mount.path = exeFolder;
     }
     for (const QString &name : filesThere)
-        QVERIFY(WriteFile(QDir(exeFolder).filePath(name), "x"));
+        QVERIFY(PutFile(QDir(exeFolder).filePath(name), "x"));
     if (executable == Executable::ReadOnlyMount)
         QVERIFY(::mount(nullptr, QFile::encodeName(exeFolder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) ==
                 0);
@@ -132,7 +127,7 @@ void TestProgramFolder::choice()
         QVERIFY(::chmod(QFile::encodeName(exeFolder).constData(), 0555) == 0);
     if (userDataBlocked) {
         QVERIFY(QDir().mkpath(QFileInfo(userData).path()));
-        QVERIFY(WriteFile(userData, "in the way"));
+        QVERIFY(PutFile(userData, "in the way"));
     }
 
     platform::ProgramFolderChoice place;
