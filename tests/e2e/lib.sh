@@ -91,12 +91,14 @@ stop() { # pid
     wait "$1" 2>/dev/null
 }
 
-# Stops every process the run started, the last started first.
-stop_all() {
+# Stops the processes the run started from the given place in $pids on, the
+# last started first.
+stop_since() { # index in pids
     local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop "${pids[i]}"; done
-    pids=()
+    for ((i = ${#pids[@]} - 1; i >= $1; i--)); do stop "${pids[i]}"; done
+    pids=("${pids[@]:0:$1}")
 }
+stop_all() { stop_since 0; }
 
 # The run's folder goes with every process the run started; folders a check
 # made read-only are opened again first.
@@ -174,15 +176,16 @@ start_window_manager() {
 # afresh: X servers starting at once on the machine (other runs, other
 # suites) may take each other's socket in /tmp/.X11-unix. So that two of them
 # do not meet again, each tries anew after a wait of its own, up to three
-# times in all; a third failure ends the run.
+# times in all; a third failure ends the run. Services started before X
+# keep running.
 start_x() {
-    local attempt
+    local attempt first=${#pids[@]}
     for attempt in 1 2 3; do
         if start_x_server && start_window_manager && [ -S "/tmp/.X11-unix/X${DISPLAY#:}" ]; then
             return 0
         fi
         echo "X did not start (attempt $attempt, display ${DISPLAY:-none})"
-        stop_all
+        stop_since "$first"
         [ "$attempt" -lt 3 ] && sleep "$((RANDOM % 3 + 1)).$((RANDOM % 10))"
     done
     exit 1
