@@ -1,12 +1,9 @@
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
 
+#include "../support/FileSizeLimit.h"
 #include "window/RecordTableModel.h"
 #include "WindowFixture.h"
 #include "widgets/BitmapButton.h"
@@ -18,7 +15,6 @@ class TestAddRecord : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void savedBytes_data();
     void savedBytes();
     void emptyFieldsAndNewFile();
@@ -49,12 +45,6 @@ static void TypeText(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-}
-
-void TestAddRecord::initTestCase()
-{
-    // A write past the file size limit must fail, not end the test program.
-    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 TForm1 &TestAddRecord::openAddPage(WindowFixture &fixture)
@@ -338,12 +328,11 @@ void TestAddRecord::failedSaveChangesNothing()
     setSpin(Find<FlatSpinEdit>(form, "RzSpinEdit1"), 12);
 
     // A file size limit just above the old diary: the new one cannot be written.
-    rlimit saved{};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const rlimit tight{rlim_t(old.size() + 8), saved.rlim_max};
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    QTest::mouseClick(Find<BitmapButton>(form, "RzBmpButton1"), Qt::LeftButton);
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    {
+        const ScopedFileSizeLimit limit(rlim_t(old.size()) + 8);
+        QVERIFY(limit.ok());
+        QTest::mouseClick(Find<BitmapButton>(form, "RzBmpButton1"), Qt::LeftButton);
+    }
 
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), old);
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);

@@ -1,13 +1,10 @@
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
 
+#include "../support/FileSizeLimit.h"
 #include "window/RecordTableModel.h"
 #include "WindowFixture.h"
 #include "widgets/ReportList.h"
@@ -229,13 +226,11 @@ void TestDeletePostpone::failedRewriteShowsTheFile()
     TForm1 &form = fixture.startShown();
     selectRow(form, 0);
     fixture.fakes.messageBox.setNextAnswer(MessageBox::Yes);
-    rlimit saved{};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const rlimit tight{rlim_t(10), saved.rlim_max};
-    ::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    Find<QAction>(form, "N12")->trigger();
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    {
+        const ScopedFileSizeLimit limit(10);
+        QVERIFY(limit.ok());
+        Find<QAction>(form, "N12")->trigger();
+    }
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), diary);
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
     QVERIFY(fixture.fakes.messageBox.errors.first().contains(QStringLiteral("tolvik.dat")));

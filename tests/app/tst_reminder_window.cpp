@@ -1,7 +1,3 @@
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -11,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "../support/FileSizeLimit.h"
 #include "WindowFixture.h"
 #include "reminder/Reminded.h"
 #include "widgets/BitmapButton.h"
@@ -69,32 +66,6 @@ void TickEveryMinute(WindowFixture &fixture, const QDateTime &from, const QDateT
         fixture.form->Timer1Timer();
     }
 }
-
-// Lowers this process's file size limit for its lifetime: every write that
-// would make a file longer than `bytes` fails (with EFBIG; SIGXFSZ is
-// ignored). Root is bound by it as any user is.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-        m_ok = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
-        rlimit lowered = m_old;
-        lowered.rlim_cur = bytes;
-        m_ok = m_ok && ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        ::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    bool m_ok = false;
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 // Runs the event loop until `done` holds or `ms` have passed.
 template <typename Condition> bool WaitFor(Condition done, int ms)
@@ -554,7 +525,7 @@ void TestReminderWindow::rewriteFailureKeepsRecord()
     TForm1 &form = fixture.startShown();
     fixture.fakes.clock.setNow(Feb3(10, 0, 0));
     {
-        const FileSizeLimit limit(16);
+        const ScopedFileSizeLimit limit(16);
         QVERIFY(limit.ok());
         form.Timer1Timer();
     }

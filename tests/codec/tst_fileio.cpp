@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "../support/ChildProcess.h"
+#include "../support/FileBytes.h"
 #include "../support/FileResults.h"
 #include "codec/FileIO.h"
 
@@ -19,16 +20,12 @@ using codec::ReadStatus;
 
 namespace {
 
-bool PutFile(const QString &path, const QByteArray &bytes)
+// The rows' folder, which a child run as a plain user can enter and read.
+bool OpenToOthers(const QTemporaryDir &dir)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    return dir.isValid() &&
+           QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                 QFileDevice::ReadOther | QFileDevice::ExeOther);
 }
 
 // Bytes that differ from one position to the next, so a shifted or cut copy shows.
@@ -118,7 +115,7 @@ void TestFileIO::read_data()
     QTest::addColumn<ReadPlace>("place");
     QTest::addColumn<QByteArray>("content"); // of the file, where there is one
     QTest::addColumn<qint64>("limit");
-    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<bool>("asPlainUser");
     QTest::addColumn<ReadStatus>("status");
     QTest::addColumn<FileErrorKind>("kind");
     QTest::addColumn<int>("errorNumber"); // 0: a finding of the reader's own
@@ -169,15 +166,17 @@ void TestFileIO::read()
     QFETCH(ReadPlace, place);
     QFETCH(QByteArray, content);
     QFETCH(qint64, limit);
-    QFETCH(bool, asNobody);
+    QFETCH(bool, asPlainUser);
     QFETCH(ReadStatus, status);
     QFETCH(FileErrorKind, kind);
     QFETCH(int, errorNumber);
+    // Only root reads past a file's permissions: run as a plain user, the
+    // suite cannot make that row.
+    if (place == ReadPlace::FileWithoutPermissions && !asPlainUser && ::geteuid() != 0)
+        QSKIP("reading past a file's permissions needs root");
 
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QVERIFY(OpenToOthers(dir));
     const QString path = dir.filePath("tolvik.dat");
     const QString other = dir.filePath("other.dat");
     switch (place) {
@@ -225,7 +224,7 @@ void TestFileIO::read()
     // In a child with a timeout, so a read that blocks fails the row instead
     // of hanging the test.
     ChildSetup setup;
-    setup.asNobody = asNobody;
+    setup.asPlainUser = asPlainUser;
     setup.timeoutSeconds = 5;
     const ChildOutcome outcome = RunInChild(setup, [&] { return Serialize(codec::ReadFileBytes(readPath, limit)); });
     QVERIFY2(outcome.failure.isEmpty(), qPrintable(outcome.failure));
@@ -244,7 +243,7 @@ void TestFileIO::write_data()
 {
     QTest::addColumn<WritePlace>("place");
     QTest::addColumn<qint64>("fileSizeLimit"); // -1: none
-    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<bool>("asPlainUser");
     QTest::addColumn<int>("newSize");
     QTest::addColumn<FileErrorKind>("kind");
     QTest::addColumn<int>("errorNumber"); // 0: a finding of the writer's own
@@ -283,15 +282,13 @@ void TestFileIO::write()
 {
     QFETCH(WritePlace, place);
     QFETCH(qint64, fileSizeLimit);
-    QFETCH(bool, asNobody);
+    QFETCH(bool, asPlainUser);
     QFETCH(int, newSize);
     QFETCH(FileErrorKind, kind);
     QFETCH(int, errorNumber);
 
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QVERIFY(OpenToOthers(dir));
     // `kept` is the file already on disk; a failed write must leave it as it was.
     QString target = dir.filePath("tolvik.dat");
     QString kept = target;
@@ -318,9 +315,15 @@ void TestFileIO::write()
     const QByteArray oldBytes = Pattern(3000, 'o');
     QVERIFY(PutFile(kept, oldBytes));
     const QStringList before = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    // Its owner may not write either: the plain user is the owner when the
+    // suite runs as one. Opened again for its removal.
+    const auto reopen = qScopeGuard([&] { OpenToOthers(dir); });
+    if (place == WritePlace::FolderNotWritable)
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                      QFileDevice::ReadOther | QFileDevice::ExeOther));
 
     ChildSetup setup;
-    setup.asNobody = asNobody;
+    setup.asPlainUser = asPlainUser;
     if (fileSizeLimit >= 0)
         setup.fileSizeLimit = rlim_t(fileSizeLimit);
     const QByteArray newBytes = Pattern(newSize, 'n');

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/FileBytes.h"
 #include "codec/FileIO.h"
 #include "diary/DiaryFile.h"
 #include "diary/RecordEdits.h"
@@ -37,12 +38,6 @@ struct Saver {
     std::function<bool(const QString &path, int version)> save;
     int restartAfter = 1 << 30; // a growing file starts again from version 0
 };
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 diary::DiaryRecord Record(int version, int index)
 {

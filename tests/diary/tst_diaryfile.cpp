@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/FileBytes.h"
 #include "../support/FileResults.h"
-#include "diary/DateText.h"
 #include "diary/DiaryFile.h"
 
 using diary::DiaryRecord;
@@ -42,18 +42,6 @@ const QByteArray Rec1("03.02.2004 09:05\r\nfirst\r\n(null)\r\n0100000000\r\n");
 const QByteArray Rec2("04.02.2004 10:30\r\nsecond\r\nC:\\Tools\\run.exe\r\n1000000000\r\n");
 const QString Rec1Text("03.02.2004|09:05|first|(null)|0100000000|2004.02.0309:05");
 const QString Rec2Text("04.02.2004|10:30|second|C:\\Tools\\run.exe|1000000000|2004.02.0410:30");
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool PutFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 
@@ -292,14 +280,19 @@ void TestDiaryFile::manyDistinctFieldsAllRead()
     const diary::DiaryReadResult read = diary::ParseDiary(bytes);
     QCOMPARE(read.records.size(), size_t(Count));
     QCOMPARE(read.badDates, QStringList(Count / 1000, QStringLiteral("31.02.2004")));
-    for (int i : {0, 1, 4095, 4096, 8191, 8192, 19999}) {
+    // Each record's own key: day i after 1 January 1990, minute i of a day.
+    const std::pair<int, const char *> keys[] = {
+        {0, "1990.01.0100:00"},    {1, "1990.01.0200:01"},    {4095, "2001.03.1920:15"},  {4096, "2001.03.2020:16"},
+        {8191, "2012.06.0516:31"}, {8192, "2012.06.0616:32"}, {19999, "2044.10.0321:19"},
+    };
+    for (const auto &[i, key] : keys) {
         const diary::DiaryRecord &record = read.records[size_t(i)];
         const QDate day = first.addDays(i);
         QCOMPARE(record.date, day.toString(QStringLiteral("dd.MM.yyyy")));
         QCOMPARE(record.msg, QStringLiteral("Запись %1").arg(i % 7));
         QCOMPARE(record.launch_file, QStringLiteral("/usr/bin/tool%1").arg(i));
         QCOMPARE(record.param_str, QString::number(1000000000 + i));
-        QCOMPARE(record.reversdate(), diary::SortKey(record.date, record.time));
+        QCOMPARE(record.reversdate(), QLatin1String(key));
     }
     QCOMPARE(diary::FormatDiary(read.records), bytes);
 }
@@ -400,7 +393,7 @@ void TestDiaryFile::writeThenRead()
     QCOMPARE(FileBytes(path), QByteArray());
 }
 
-// Tests run as root, so a read-only folder would not stop the write; these
+// The suite may run as root, whom a read-only folder would not stop; these
 // places fail for everyone.
 enum class Blocker { FolderIsFile, PathIsDirectory, NameTooLongForTemporaryCopy };
 Q_DECLARE_METATYPE(Blocker)

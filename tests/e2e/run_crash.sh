@@ -28,14 +28,13 @@ reads_cleanly() { # pid
     window_of "$1" >/dev/null || return 2
     ! error_box_of "$1" >/dev/null
 }
-export -f now_ms wait_until main_window_of window_of error_box_of reads_cleanly
+export -f now_ms wait_until main_window_of window_of box_of is_viewable error_box_of reads_cleanly
 
 # The check sees a box when there is one: a diary with a date that is none.
 folder=$(new_folder bad-date)
 printf '00110' >"$folder/tolvik.ini"
 printf '31.02.2027 10:30\r\nno such day\r\n(null)\r\n0000000000\r\n' >"$folder/tolvik.dat"
-pid=$(start_planner "$folder")
-pids+=("$pid")
+start_planner "$folder"
 box_up() { error_box_of "$1" >/dev/null; } # pid
 check "a diary with a bad date: its box is up" wait_until 20 box_up "$pid"
 reads_cleanly "$pid"

@@ -11,8 +11,7 @@ e2e_begin "$1"
 # 1. "00110": the window is shown at start, in English, on top.
 folder=$(new_folder shown)
 printf '00110' >"$folder/tolvik.ini"
-pid=$(start_planner "$folder")
-pids+=("$pid")
+start_planner "$folder"
 window=$(window_of "$pid")
 check "window shown with options 00110" wait_until 20 is_viewable "$window"
 check "English title" wait_until 20 title_is "$window" "Tolvik"
@@ -24,8 +23,7 @@ stop "$pid"
 # 2. "00000": shown, Russian, an ordinary window.
 folder=$(new_folder russian)
 printf '00000' >"$folder/tolvik.ini"
-pid=$(start_planner "$folder")
-pids+=("$pid")
+start_planner "$folder"
 window=$(window_of "$pid")
 wait_until 20 is_viewable "$window"
 check "Russian title" wait_until 20 title_is "$window" "Толвик"
@@ -35,8 +33,7 @@ stop "$pid"
 # 3. No options file: "start in the tray". Xvfb has no tray, so the window is
 #    minimised rather than hidden: the program can always be reached.
 folder=$(new_folder tray)
-pid=$(start_planner "$folder")
-pids+=("$pid")
+start_planner "$folder"
 window=$(window_of "$pid")
 check "no tray: starts minimised, not hidden" wait_until 20 is_iconic "$window"
 
@@ -51,16 +48,14 @@ stop "$pid"
 folder=$(new_folder today)
 printf '20110' >"$folder/tolvik.ini"
 printf '%s 23:59\r\ntoday\r\n(null)\r\n0000000000\r\n' "$(date +%d.%m.%Y)" >"$folder/tolvik.dat"
-pid=$(start_planner "$folder")
-pids+=("$pid")
+start_planner "$folder"
 window=$(window_of "$pid")
 check "a record for today: window shown" wait_until 20 is_viewable "$window"
 stop "$pid"
 folder=$(new_folder not-today)
 printf '20110' >"$folder/tolvik.ini"
 printf '%s 23:59\r\nlater\r\n(null)\r\n0000000000\r\n' "$(date -d tomorrow +%d.%m.%Y)" >"$folder/tolvik.dat"
-pid=$(start_planner "$folder")
-pids+=("$pid")
+start_planner "$folder"
 window=$(window_of "$pid")
 check "no record for today: window minimised" wait_until 20 is_iconic "$window"
 stop "$pid"
@@ -72,8 +67,7 @@ printf '00110' >"$folder/tolvik.ini"
 printf '31.02.2004 09:00\r\nbad day\r\n(null)\r\n0000000000\r\n03.02.2004 10:00\r\nkept\r\n(null)\r\n0100000000\r\n\x00\xff garbage' \
     >"$folder/tolvik.dat"
 cp "$folder/tolvik.dat" "$work/malformed.orig"
-pid=$(start_planner "$folder")
-pids+=("$pid")
+start_planner "$folder"
 box=$(wait_until 20 error_box_of "$pid")
 check "bad date shows an error box" test -n "$box"
 [ -n "$box" ] && xdotool windowactivate --sync "$box" key Return 2>/dev/null

@@ -37,18 +37,11 @@ phones_read=(60 55) phone_name=(170 288) phone_add=(448 344)
 
 window=""
 click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; sleep 0.3; }
-box_id() { xdotool search --all --pid "$1" --name "^$2" 2>/dev/null | head -n 1; }
-has_box() { local id; id=$(box_id "$1" "$2") && [ -n "$id" ] && is_viewable "$id"; }
 # An error box came up: it is closed with Return, and the planner runs on.
 error_said() { # pid
-    local id
-    wait_until 20 has_box "$1" 'Error' || return 1
-    id=$(box_id "$1" 'Error')
-    [ -n "$id" ] || return 1
-    press_in "$id" Return
-    wait_until 10 bash -c "! xwininfo -id $id 2>/dev/null | grep -q IsViewable" && kill -0 "$1"
+    wait_until 20 has_box "$1" '^Error' && close_box "$1" '^Error' && is_running "$1"
 }
-answer_yes() { wait_until 20 has_box "$1" 'Confirm' && press_in "$(box_id "$1" 'Confirm')" alt+y; }
+answer_yes() { wait_until 20 has_box "$1" '^Confirm' && press_in "$(box_of "$1" '^Confirm')" alt+y; }
 same() { cmp -s "$1" "$2"; }
 
 record() { printf '%s %s\r\n%s\r\n(null)\r\n%s\r\n' "$1" "$2" "$3" "${4:-0000000000}"; }
@@ -87,12 +80,8 @@ unchanged() { # folder, file name
 start_limited() { # folder, launcher...
     local folder=$1
     shift
-    (cd "$folder" && exec env HOME="$folder/home" XDG_CONFIG_HOME="$folder/home/.config" TZ=UTC \
-        LD_PRELOAD="$faketime_library" FAKETIME='@2027-06-15 10:29:50' FAKETIME_DONT_FAKE_MONOTONIC=1 \
-        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-        "$@" "$folder/tolvik" >"$folder/stdout.log" 2>&1) &
-    pid=$!
-    pids+=("$pid")
+    start_planner "$folder" TZ=UTC LD_PRELOAD="$faketime_library" FAKETIME='@2027-06-15 10:29:50' \
+        FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" "$@"
     window=$(window_of "$pid")
     # Without its window nothing below can be clicked: the run ends here.
     if [ -z "$window" ] || ! wait_until 20 is_viewable "$window"; then

@@ -10,15 +10,8 @@ set -uo pipefail
 e2e_begin "$1"
 chmod 755 "$work"
 
-error_box_id() { xdotool search --all --pid "$1" --name '^(Error|Ошибка)' 2>/dev/null | head -n 1; }
-has_box() { local id; id=$(error_box_id "$1") && [ -n "$id" ] && is_viewable "$id"; }
-# Closes the box that is up with Return.
-close_box() { # pid
-    local id
-    id=$(error_box_id "$1")
-    press_in "$id" Return
-    wait_until 10 bash -c "! xwininfo -id $id 2>/dev/null | grep -q IsViewable"
-}
+# Its error boxes: Qt puts the application's name after the title.
+error_title='^(Error|Ошибка)'
 peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
 # Every data file's kind, size, time and content; the planner's own log and
 # lock and the home folder aside.
@@ -34,26 +27,21 @@ boxes=0
 # Starts the folder's planner (with `env` arguments: unset or set variables,
 # then maybe a command to run it under),
 # closes the boxes it raises, and leaves its pid in $pid.
-start_case() { # folder, env assignments...
-    local folder=$1
-    shift
-    (cd "$folder" && exec env HOME="$folder/home" XDG_CONFIG_HOME="$folder/home/.config" env "$@" \
-        "$folder/tolvik" >"$folder/stdout.log" 2>&1) &
-    pid=$!
-    pids+=("$pid")
+start_case() { # folder, arguments of env
+    start_planner "$@"
     boxes=0
     local deadline=$(($(now_ms) + 60000))
     while [ "$(now_ms)" -lt "$deadline" ]; do
-        if has_box "$pid"; then
-            close_box "$pid" && boxes=$((boxes + 1))
-        elif main_window_of "$pid" >/dev/null; then
+        if has_box "$pid" "$error_title"; then
+            close_box "$pid" "$error_title" && boxes=$((boxes + 1))
+        elif has_window "$pid"; then
             # A box may still come once the window is up.
-            wait_until 2 has_box "$pid" || return 0
+            wait_until 2 has_box "$pid" "$error_title" || return 0
         fi
         sleep 0.1
     done
 }
-runs() { kill -0 "$1" 2>/dev/null && main_window_of "$1" >/dev/null; }
+runs() { is_running "$1" && has_window "$1"; }
 # AddressSanitizer's shadow memory and quarantine multiply what a process holds.
 memory_factor=1
 [ -n "${ASAN_OPTIONS:-}" ] && memory_factor=4

@@ -83,8 +83,7 @@ entry="$folder/home/.config/autostart/Tolvik.desktop"
 
 # 1. A fresh folder: no options file, so the planner starts in the tray (here,
 #    without one, minimised) in English, kept on top. A second start brings it up.
-pid=$(start_planner "$folder")
-pids+=("$pid")
+start_planner "$folder"
 window=$(window_of "$pid")
 check "fresh start: minimised, as there is no tray" wait_until 20 is_iconic "$window"
 run_planner "$folder" "$folder/second.log" 20
@@ -125,8 +124,7 @@ stop "$pid"
 
 # 3. The next start obeys the saved options: the window shows, in Russian,
 #    as an ordinary window, with black frames.
-pid=$(start_planner "$folder")
-pids+=("$pid")
+start_planner "$folder"
 window=$(window_of "$pid")
 check "next start: the window shows" wait_until 20 is_viewable "$window"
 check "next start: not minimised" wait_until 20 is_not_iconic "$window"

@@ -10,11 +10,8 @@ set -uo pipefail
 
 # shellcheck source=tests/e2e/lib.sh
 . "$(dirname "$0")/lib.sh"
-require_tools dbus-daemon pulseaudio pactl /usr/bin/python3
-if ! /usr/bin/python3 -c 'import dbusmock' 2>/dev/null; then
-    echo "missing python3-dbusmock: install the test packages (scripts/install-deps.sh)"
-    exit 1
-fi
+require_tools pulseaudio pactl
+require_dbusmock
 e2e_begin "$1"
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus"
 
@@ -24,12 +21,9 @@ wave_seconds=6
 # Services ---------------------------------------------------------------------
 
 start_session_bus() {
-    dbus-daemon --session --nofork --print-address=1 >"$work/session-address" 2>"$work/session-bus.log" &
-    pids+=($!)
-    wait_until 10 has_line "$work/session-address" || return 1
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/session-address")
-    case "$DBUS_SESSION_BUS_ADDRESS" in
-    unix:*) export DBUS_SESSION_BUS_ADDRESS ;;
+    start_bus session --session || return 1
+    case "$bus_address" in
+    unix:*) export DBUS_SESSION_BUS_ADDRESS=$bus_address ;;
     *) return 1 ;;
     esac
 }
@@ -46,13 +40,9 @@ exec(sys.argv[2])
 PY
 }
 
-notifications_answer() { on_notifications 'daemon.GetCapabilities()' >/dev/null 2>&1; }
-
 start_notification_daemon() {
-    /usr/bin/python3 -m dbusmock --template notification_daemon -l "$work/notifications.log" \
-        >"$work/notification-daemon.out" 2>&1 &
-    pids+=($!)
-    wait_until 15 notifications_answer
+    start_mock notification_daemon "$work/notifications.log" "$DBUS_SESSION_BUS_ADDRESS" \
+        org.freedesktop.Notifications /org/freedesktop/Notifications
 }
 
 # The id the daemon gave the notification whose body is $1, from its call
@@ -74,16 +64,6 @@ click_notification() { # id
     on_notifications "daemon.EmitSignal('org.freedesktop.Notifications', 'ActionInvoked', 'us', [dbus.UInt32($1), 'default'], dbus_interface='org.freedesktop.DBus.Mock')"
 }
 
-# Holds the condition for the whole time given, checked every tenth of a second.
-holds_for() { # seconds, then a command
-    local deadline=$(($(now_ms) + $1 * 1000))
-    shift
-    while [ "$(now_ms)" -lt "$deadline" ]; do
-        "$@" || return 1
-        sleep 0.1
-    done
-}
-
 # Diary records ------------------------------------------------------------------
 
 # A minute that a planner started now meets at its first tick (minute_with_room).
@@ -101,10 +81,6 @@ next_year() { # "dd.mm.yyyy hh:mm"
 
 record() { # "date time", message, file, switches
     printf '%s\r\n%s\r\n%s\r\n%s\r\n' "$1" "$2" "$3" "$4"
-}
-
-planner_in() { # folder: started in its folder, which is the program's own
-    (cd "$1" && start_planner "$1")
 }
 
 # Clicks the Reminder page's ok button: 448, 336 from the window's top left
@@ -154,8 +130,7 @@ when=$(due_minute)
     record "01.01.2099 10:00" "later" "(null)" "0000000000"
     record "$(next_year "$when")" "launch test" "$script" "1000000000"
 } >"$work/launch.expected"
-pid=$(planner_in "$folder")
-pids+=("$pid")
+start_planner "$folder"
 window=$(window_of "$pid")
 check "the script ran" wait_until 10 test -s "$folder/marker"
 check "the window came up" wait_until 10 is_not_iconic "$window"
@@ -187,8 +162,7 @@ for way in ok minimise no-module; do
     printf '00110' >"$folder/tolvik.ini"
     record "$when" "ring $way" "(null)" "0100000000" >"$folder/tolvik.dat"
     [ "$way" = no-module ] && rm "$folder/tolvik_alarm_sound.so"
-    pid=$(planner_in "$folder")
-    pids+=("$pid")
+    start_planner "$folder"
     sound_pid[$way]=$pid
 done
 for way in ok minimise; do
@@ -258,13 +232,8 @@ record "$forty" "forty minutes on" "(null)" "0000000000" >"$work/suspend.expecte
 late_mark() { # "date time"
     if [ "${1:0:10}" = "$wake_day" ]; then echo "[${1:11:5}] "; else echo "[$1] "; fi
 }
-pid=$(
-    cd "$folder" || exit
-    export LD_PRELOAD=$faketime_library FAKETIME_TIMESTAMP_FILE=$clock FAKETIME_NO_CACHE=1 \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
-    start_planner "$folder"
-)
-pids+=("$pid")
+start_planner "$folder" LD_PRELOAD="$faketime_library" FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO_CACHE=1 \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 window=$(window_of "$pid")
 check "suspend: the window is up" wait_until 20 is_viewable "$window"
 check "suspend: nothing due before the sleep" holds_for 2 file_is "$folder/tolvik.dat" "$work/suspend.expected.before"

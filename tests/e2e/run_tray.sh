@@ -31,9 +31,8 @@ PY
 trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true >"$work/trayer.log" 2>&1 &
 tray_pid=$!
 pids+=("$tray_pid")
-if ! wait_until 20 tray_selection_owned; then
+if ! wait_for_service "the tray host (trayer)" "$tray_pid" "$work/trayer.log" tray_selection_owned; then
     echo "FAIL: the tray host did not start"
-    cat "$work/trayer.log"
     exit 1
 fi
 
@@ -74,7 +73,6 @@ no_main_window_shown() { ! main_window_of "$1" >/dev/null || is_withdrawn "$(mai
 question_box_of() { xdotool search --all --pid "$1" --name '^(Confirm|Подтверждение)' 2>/dev/null | head -n 1; }
 has_question() { [ -n "$(question_box_of "$1")" ] && is_viewable "$(question_box_of "$1")"; }
 no_question() { [ -z "$(question_box_of "$1")" ] || ! is_viewable "$(question_box_of "$1")"; }
-has_ended() { ! kill -0 "$1" 2>/dev/null; }
 file_is() { [ "$(od -An -c "$1")" = "$(printf '%b' "$2" | od -An -c)" ]; }
 answer_yes() { # pid
     wait_until 20 has_question "$1" && press_in "$(question_box_of "$1")" alt+y
@@ -84,8 +82,7 @@ answer_yes() { # pid
 #    no data file beside it, the planner keeps its files in the per-user folder.
 folder=$(new_folder tray)
 data="$folder/home/.local/share/Tolvik"
-pid=$(start_planner "$folder")
-pids+=("$pid")
+start_planner "$folder"
 icon=$(wait_until 20 icon_of "$pid")
 check "the icon is in the tray" test -n "$icon"
 check "no window at start, only the icon" no_main_window_shown "$pid"
@@ -181,8 +178,7 @@ answer_yes "$pid"
 check "Yes ends the planner" wait_until 20 has_ended "$pid"
 
 # 7. From the tray: the menu's last item asks, and Yes ends the planner.
-pid=$(start_planner "$folder")
-pids+=("$pid")
+start_planner "$folder"
 icon=$(wait_until 20 icon_of "$pid")
 click_window "$icon" 3
 sleep 0.5
@@ -193,8 +189,7 @@ check "and ends the planner" wait_until 20 has_ended "$pid"
 check "the record outlived the restart" file_is "$data/tolvik.dat" "$moved"
 
 # 8. The end of the session (SIGTERM) ends the planner without a question.
-pid=$(start_planner "$folder")
-pids+=("$pid")
+start_planner "$folder"
 wait_until 20 icon_of "$pid" >/dev/null
 kill -TERM "$pid"
 check "SIGTERM ends the planner" wait_until 20 has_ended "$pid"
@@ -205,8 +200,7 @@ check "and keeps the diary" file_is "$data/tolvik.dat" "$moved"
 stop "$tray_pid"
 folder=$(new_folder no-tray)
 printf '00110' >"$folder/tolvik.ini"
-pid=$(start_planner "$folder")
-pids+=("$pid")
+start_planner "$folder"
 window=$(window_of "$pid")
 wait_until 20 is_viewable "$window"
 xdotool windowminimize "$window"

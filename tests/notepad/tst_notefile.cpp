@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../support/FileBytes.h"
 #include "../support/FileResults.h"
 #include "../support/UnreadableFiles.h"
 #include "notepad/NoteFile.h"
@@ -64,10 +65,7 @@ void TstNoteFile::loadFromFile()
     QFETCH(QString, text);
     QVERIFY(m_dir.isValid());
     const QString path = m_dir.filePath(notepad::NoteFileName);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-    file.close();
+    QVERIFY(PutFile(path, bytes));
     QTest::failOnWarning(QRegularExpression(".*"));
     const notepad::NoteReadResult loaded = notepad::LoadNoteFile(path);
     QCOMPARE(loaded.status, codec::ReadStatus::Read);
@@ -129,19 +127,13 @@ void TstNoteFile::unreadableFileGivesNothing_data()
 // learns it failed, and nothing is printed.
 void TstNoteFile::unreadableFileGivesNothing()
 {
-    QFETCH(InPlace, inPlace);
-    QFETCH(qint64, limit);
-    QFETCH(codec::ReadStatus, status);
-    QFETCH(codec::FileErrorKind, kind);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(notepad::NoteFileName);
-    QVERIFY(PutInPlace(path, inPlace, limit));
+    const UnreadableFileRow row(notepad::NoteFileName);
+    QVERIFY(row.ready);
 
     QTest::failOnWarning(QRegularExpression(".*"));
-    const notepad::NoteReadResult loaded = notepad::LoadNoteFile(path);
-    QCOMPARE(loaded.status, status);
-    QCOMPARE(loaded.error.kind, kind);
+    const notepad::NoteReadResult loaded = notepad::LoadNoteFile(row.path);
+    QCOMPARE(loaded.status, row.status);
+    QCOMPARE(loaded.error.kind, row.kind);
     QCOMPARE(loaded.text, QString());
 }
 
@@ -185,18 +177,14 @@ void TstNoteFile::saveToFile()
     QFETCH(QByteArray, bytes);
     QVERIFY(m_dir.isValid());
     const QString path = m_dir.filePath(notepad::NoteFileName);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(old), old.size());
-    file.close();
+    QVERIFY(PutFile(path, old));
     if (loadFirst) {
         const notepad::NoteReadResult loaded = notepad::LoadNoteFile(path);
         QCOMPARE(loaded.status, codec::ReadStatus::Read);
         text = loaded.text;
     }
     QVERIFY(!notepad::SaveNoteFile(path, text).failed());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), bytes);
+    QCOMPARE(FileBytes(path), bytes);
 }
 
 void TstNoteFile::failedSaveLeavesTheFolder()

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/FileBytes.h"
 #include "../support/FileResults.h"
 #include "../support/UnreadableFiles.h"
 #include "codec/Ansi.h"
@@ -167,9 +168,7 @@ void TstPhoneBookFile::fileOnDisk()
     QVERIFY(m_dir.isValid());
     const QString path = m_dir.filePath(phonebook::PhoneBookFileName);
     QVERIFY(!phonebook::WritePhoneBookFile(path, book).failed());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), phonebook::FormatPhoneBook(book));
+    QCOMPARE(FileBytes(path), phonebook::FormatPhoneBook(book));
     const phonebook::PhoneBookReadResult read = phonebook::ReadPhoneBookFile(path);
     QCOMPARE(read.status, codec::ReadStatus::Read);
     QCOMPARE(Describe(read.entries), Describe(book));
@@ -183,17 +182,11 @@ void TstPhoneBookFile::unreadableFile_data()
 // A book that cannot be read is never taken for an empty one.
 void TstPhoneBookFile::unreadableFile()
 {
-    QFETCH(InPlace, inPlace);
-    QFETCH(qint64, limit);
-    QFETCH(codec::ReadStatus, status);
-    QFETCH(codec::FileErrorKind, kind);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(phonebook::PhoneBookFileName);
-    QVERIFY(PutInPlace(path, inPlace, limit));
-    const phonebook::PhoneBookReadResult read = phonebook::ReadPhoneBookFile(path);
-    QCOMPARE(read.status, status);
-    QCOMPARE(read.error.kind, kind);
+    const UnreadableFileRow row(phonebook::PhoneBookFileName);
+    QVERIFY(row.ready);
+    const phonebook::PhoneBookReadResult read = phonebook::ReadPhoneBookFile(row.path);
+    QCOMPARE(read.status, row.status);
+    QCOMPARE(read.error.kind, row.kind);
     QVERIFY(read.entries.empty());
 }
 

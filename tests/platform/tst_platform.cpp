@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "../support/FileResults.h"
+#include "../support/FileBytes.h"
 #include "platform/OwnerName.h"
 #include "platform/StartWithSession.h"
 
@@ -24,18 +25,6 @@ const QByteArray ExpectedEntry = "[Desktop Entry]\n"
                                  "Exec=\"/opt/My Apps/tolvik\"\n"
                                  "X-GNOME-Autostart-enabled=true\n"
                                  "Terminal=false\n";
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A tool of the desktop the entry is checked with; the test cannot go on
 // without it.
@@ -137,15 +126,15 @@ void TstPlatform::switchOnAndOff()
 
     QCOMPARE(autostart.setEnabled(true).kind, FileErrorKind::None);
     QVERIFY(autostart.isEnabled());
-    QCOMPARE(ReadAll(path), ExpectedEntry);
+    QCOMPARE(FileBytes(path), ExpectedEntry);
     QCOMPARE(
         QDir(m_dir->filePath(QStringLiteral("config/autostart"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
         QStringList{QStringLiteral("Tolvik.desktop")});
 
     // On again replaces a stale entry rather than keeping it.
-    QVERIFY(WriteFile(path, "stale"));
+    QVERIFY(PutFile(path, "stale"));
     QCOMPARE(autostart.setEnabled(true).kind, FileErrorKind::None);
-    QCOMPARE(ReadAll(path), ExpectedEntry);
+    QCOMPARE(FileBytes(path), ExpectedEntry);
 
     QCOMPARE(autostart.setEnabled(false).kind, FileErrorKind::None);
     QVERIFY(!autostart.isEnabled());
@@ -180,7 +169,7 @@ void TstPlatform::blockedEntryGivesReason()
     QDir root(m_dir->path());
     if (!fileInTheWay.isEmpty()) {
         QVERIFY(root.mkpath(QFileInfo(fileInTheWay).path()));
-        QVERIFY(WriteFile(root.filePath(fileInTheWay), "x"));
+        QVERIFY(PutFile(root.filePath(fileInTheWay), "x"));
     }
     if (!folderInTheWay.isEmpty())
         QVERIFY(root.mkpath(folderInTheWay));
@@ -191,7 +180,7 @@ void TstPlatform::blockedEntryGivesReason()
     QCOMPARE(on.path, root.filePath(named));
     QVERIFY(!autostart.isEnabled());
     if (!fileInTheWay.isEmpty())
-        QCOMPARE(ReadAll(m_dir->filePath(fileInTheWay)), QByteArray("x"));
+        QCOMPARE(FileBytes(m_dir->filePath(fileInTheWay)), QByteArray("x"));
     // Switching off cannot remove a folder standing at the entry's name, and says so.
     if (!folderInTheWay.isEmpty()) {
         const codec::FileError off = autostart.setEnabled(false);
@@ -243,7 +232,7 @@ void TstPlatform::entryStartsThatProgramAlone()
     QVERIFY(root.mkpath(folder));
     const QString program = root.filePath(folder + QStringLiteral("/tolvik"));
     const QString marker = root.filePath(QStringLiteral("started"));
-    QVERIFY(WriteFile(program, "#!/bin/sh\nprintf '%s|%s\\n' \"$0\" \"$#\" >> \"$TOLVIK_MARKER\"\n"));
+    QVERIFY(PutFile(program, "#!/bin/sh\nprintf '%s|%s\\n' \"$0\" \"$#\" >> \"$TOLVIK_MARKER\"\n"));
     QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     platform::XdgAutostart autostart(program);
     QCOMPARE(autostart.setEnabled(true).kind, FileErrorKind::None);
@@ -257,7 +246,7 @@ void TstPlatform::entryStartsThatProgramAlone()
     launch.start(gio, {QStringLiteral("launch"), autostart.entryPath()});
     QVERIFY(launch.waitForFinished(30000));
     QVERIFY2(launch.exitCode() == 0, launch.readAll().constData());
-    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(ReadAll(marker)), program + QStringLiteral("|0\n"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(FileBytes(marker)), program + QStringLiteral("|0\n"), 10000);
     QVERIFY(!root.exists(QStringLiteral("pwned")));
 }
 

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "../support/FileResults.h"
+#include "../support/FileBytes.h"
 #include "platform/ProgramFolder.h"
 
 #include <cerrno>
@@ -17,12 +18,6 @@ namespace {
 
 // How the executable's folder is reached in a row.
 enum class Executable { Writable, NoWritePermission, ReadOnlyMount, Missing };
-
-bool WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Root passes every permission check: for a folder without write permission
 // to count, the call runs as an ordinary user.
@@ -122,15 +117,18 @@ void TestProgramFolder::choice()
         mount.path = exeFolder;
     }
     for (const QString &name : filesThere)
-        QVERIFY(WriteFile(QDir(exeFolder).filePath(name), "x"));
+        QVERIFY(PutFile(QDir(exeFolder).filePath(name), "x"));
     if (executable == Executable::ReadOnlyMount)
         QVERIFY(::mount(nullptr, QFile::encodeName(exeFolder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) ==
                 0);
+    // Opened again for its removal, which a plain user running the suite
+    // needs as its owner.
+    const auto reopen = qScopeGuard([&] { ::chmod(QFile::encodeName(exeFolder).constData(), 0755); });
     if (executable == Executable::NoWritePermission)
         QVERIFY(::chmod(QFile::encodeName(exeFolder).constData(), 0555) == 0);
     if (userDataBlocked) {
         QVERIFY(QDir().mkpath(QFileInfo(userData).path()));
-        QVERIFY(WriteFile(userData, "in the way"));
+        QVERIFY(PutFile(userData, "in the way"));
     }
 
     platform::ProgramFolderChoice place;

@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include "diary/DateText.h"
 #include "reminder/DueCheck.h"
 #include "reminder/Reminded.h"
 #include "reminder/Switches.h"
@@ -181,9 +180,6 @@ void TstReminder::ticks()
     UnvisibleList list = Diary(diary);
     QCOMPARE(RunTicks(list, ticks), reminded);
     QCOMPARE(Texts(list), left);
-    // The yearly copies are whole records with a sort key.
-    for (const DiaryRecord &record : list)
-        QCOMPARE(record.reversdate(), diary::SortKey(record.date, record.time));
 }
 
 // A record that stays in the list (its removal was not stored): at which
@@ -315,16 +311,22 @@ void TstReminder::yearlyCopy_data()
 {
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("copy"); // empty: none
+    QTest::addColumn<QString>("key");  // the copy's sort key
 
     QTest::newRow("same day next year") << "15.03.2004 09:05|Birthday|1000000000"
-                                        << "15.03.2005 09:05|Birthday|1000000000";
+                                        << "15.03.2005 09:05|Birthday|1000000000"
+                                        << "2005.03.1509:05";
     QTest::newRow("29 February") << "29.02.2004 23:59|Leap|1"
-                                 << "28.02.2005 23:59|Leap|1";
+                                 << "28.02.2005 23:59|Leap|1"
+                                 << "2005.02.2823:59";
     QTest::newRow("28 February before a leap year") << "28.02.2003 10:00|Feb|1"
-                                                    << "28.02.2004 10:00|Feb|1";
+                                                    << "28.02.2004 10:00|Feb|1"
+                                                    << "2004.02.2810:00";
     QTest::newRow("last day of the year") << "31.12.2004 00:00|New year|110"
-                                          << "31.12.2005 00:00|New year|110";
+                                          << "31.12.2005 00:00|New year|110"
+                                          << "2005.12.3100:00";
     QTest::newRow("not a date") << "31.02.2004 10:00|Bad|1"
+                                << ""
                                 << "";
 }
 
@@ -332,6 +334,7 @@ void TstReminder::yearlyCopy()
 {
     QFETCH(QString, record);
     QFETCH(QString, copy);
+    QFETCH(QString, key);
 
     DiaryRecord original = Record(record);
     original.launch_file = QStringLiteral("/home/user/My Files/run me.sh");
@@ -345,8 +348,7 @@ void TstReminder::yearlyCopy()
     QCOMPARE(Text(*made), copy);
     QCOMPARE(made->launch_file, original.launch_file);
     QVERIFY(!made->cutShort);
-    QCOMPARE(made->reversdate(), diary::SortKey(made->date, made->time));
-    QVERIFY(!made->reversdate().isEmpty());
+    QCOMPARE(made->reversdate(), key);
 }
 
 void TstReminder::messageLines_data()

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../support/FileBytes.h"
 #include "../support/FileResults.h"
 #include "../support/UnreadableFiles.h"
 #include "settings/OptionString.h"
@@ -111,10 +112,7 @@ void TstOptionString::readFromFile()
     QFETCH(QString, options);
     QVERIFY(m_dir.isValid());
     const QString path = m_dir.filePath(settings::OptionsFileName);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-    file.close();
+    QVERIFY(PutFile(path, bytes));
     const settings::OptionsReadResult read = settings::ReadOptions(path);
     QCOMPARE(read.status, codec::ReadStatus::Read);
     QCOMPARE(read.line, options);
@@ -129,17 +127,11 @@ void TstOptionString::unreadableFileGivesDefault_data()
 // Both give the default line; only a failure says why.
 void TstOptionString::unreadableFileGivesDefault()
 {
-    QFETCH(InPlace, inPlace);
-    QFETCH(qint64, limit);
-    QFETCH(codec::ReadStatus, status);
-    QFETCH(codec::FileErrorKind, kind);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(settings::OptionsFileName);
-    QVERIFY(PutInPlace(path, inPlace, limit));
-    const settings::OptionsReadResult read = settings::ReadOptions(path);
-    QCOMPARE(read.status, status);
-    QCOMPARE(read.error.kind, kind);
+    const UnreadableFileRow row(settings::OptionsFileName);
+    QVERIFY(row.ready);
+    const settings::OptionsReadResult read = settings::ReadOptions(row.path);
+    QCOMPARE(read.status, row.status);
+    QCOMPARE(read.error.kind, row.kind);
     QCOMPARE(read.line, settings::DefaultOptionString);
     QVERIFY(read.options == settings::DecodeOptions(settings::DefaultOptionString));
 }
@@ -374,13 +366,9 @@ void TstOptionString::writeFile()
     QFETCH(QByteArray, bytes);
     QVERIFY(m_dir.isValid());
     const QString path = m_dir.filePath(settings::OptionsFileName);
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("00000\r\n11111\r\n") > 0);
-    old.close();
+    QVERIFY(PutFile(path, "00000\r\n11111\r\n"));
     QVERIFY(!settings::WriteOptions(path, options).failed());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), bytes);
+    QCOMPARE(FileBytes(path), bytes);
 
     // A folder in the file's place: the write says so and leaves it there.
     const QString taken = m_dir.filePath("taken.ini");

@@ -14,11 +14,11 @@
 // Runs a piece of a test in a forked child, so that it may change what holds
 // for a whole process (its file size limit, its user) or block, without
 // touching the test program. The child's answer comes back through a pipe.
-// Tests run as root: a child that gives up root meets permissions as a user
-// does.
+// A child asked to run as a plain user meets permissions as a user does: run
+// as root, it gives up root; run as anyone else, it is one already.
 struct ChildSetup {
     rlim_t fileSizeLimit = RLIM_INFINITY; // bytes; a write past it fails with EFBIG, not SIGXFSZ
-    bool asNobody = false;                // uid and gid 65534, no supplementary groups
+    bool asPlainUser = false;             // as root: uid and gid 65534, no supplementary groups
     unsigned timeoutSeconds = 10;         // a child still running then is killed: it blocked
 };
 
@@ -31,7 +31,8 @@ namespace child_process_detail {
 
 inline int Prepare(const ChildSetup &setup)
 {
-    if (setup.asNobody && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+    if (setup.asPlainUser && ::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
         return 3;
     if (setup.fileSizeLimit != RLIM_INFINITY) {
         ::signal(SIGXFSZ, SIG_IGN);

@@ -5,10 +5,11 @@
 #include <sys/resource.h>
 
 // Lowers this process's file size limit for the life of the object: a write
-// that would make a file larger fails with "File too large", while reading
-// goes on as before. So a save can be made to fail on a folder that still
-// holds the old, readable file. The hard limit stays, so the old soft limit
-// comes back at the end.
+// that would make a file larger than `bytes` fails with "File too large"
+// (EFBIG; SIGXFSZ is ignored meanwhile, so it does not end the test), while
+// reading goes on as before. So a save can be made to fail on a folder that
+// still holds the old, readable file; root is bound by it as any user is. The
+// hard limit stays, so the old soft limit comes back at the end.
 class ScopedFileSizeLimit {
 public:
     explicit ScopedFileSizeLimit(rlim_t bytes)

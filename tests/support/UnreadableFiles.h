@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaType>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "FileResults.h"
@@ -62,3 +63,25 @@ inline void AddUnreadableFileRows(qint64 limit)
     }
     return false;
 }
+
+// The current row of AddUnreadableFileRows laid out: what it names put at
+// `fileName` in a folder of its own. The reader is tried on `path` and must
+// say `status` and `kind`.
+struct UnreadableFileRow {
+    explicit UnreadableFileRow(const QString &fileName) : path(dir.filePath(fileName))
+    {
+        QFETCH(InPlace, inPlace);
+        QFETCH(qint64, limit);
+        QFETCH(codec::ReadStatus, status);
+        QFETCH(codec::FileErrorKind, kind);
+        this->status = status;
+        this->kind = kind;
+        ready = dir.isValid() && PutInPlace(path, inPlace, limit);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    codec::ReadStatus status = codec::ReadStatus::Read;
+    codec::FileErrorKind kind = codec::FileErrorKind::None;
+    bool ready = false; // false when it could not be laid out: the test cannot go on
+};
