@@ -5,6 +5,8 @@
 #include <QSystemTrayIcon>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "QtTranslations.h"
@@ -26,6 +28,8 @@
 #include "platform/system/LogindPowerOff.h"
 #include "widgets/Fonts.h"
 #include "widgets/HintStyle.h"
+#include "i18n/CommandLineTexts.h"
+#include "i18n/ProductTexts.h"
 
 namespace {
 
@@ -47,6 +51,25 @@ QStringList AlarmModuleCandidates()
     return {programFolder.filePath(QStringLiteral(TOLVIK_ALARM_MODULE_FILE)),
             QDir::cleanPath(
                 programFolder.filePath(QStringLiteral(TOLVIK_ALARM_MODULE_DIR_FROM_BIN "/" TOLVIK_ALARM_MODULE_FILE)))};
+}
+
+// "--version" and "--help" are answered on standard output before any
+// application is made: they need no display, and Qt would stop without one.
+// Returns true when the arguments were such a question.
+bool AnswerCommandLine(int argc, char *argv[])
+{
+    if (argc != 2)
+        return false;
+    const char *argument = argv[1];
+    if (std::strcmp(argument, "--version") == 0) {
+        std::printf("tolvik %s\n", i18n::VersionText.toUtf8().constData());
+    } else if (std::strcmp(argument, "--help") == 0) {
+        std::printf("%s", i18n::CommandLineHelp(i18n::DesktopLanguage()).toUtf8().constData());
+    } else {
+        return false;
+    }
+    std::fflush(stdout);
+    return true;
 }
 
 int ShowStartError(i18n::Language language, const QString &text)
@@ -127,6 +150,8 @@ int Run(QApplication &app, QString &folder)
 
 int main(int argc, char *argv[])
 {
+    if (AnswerCommandLine(argc, argv))
+        return 0;
     StartClockNow();
     QApplication app(argc, argv);
     QTranslator qtTexts;
