@@ -198,6 +198,19 @@ main_window_of() { # pid
 
 window_of() { wait_until 20 main_window_of "$1"; } # pid
 
+# The planner's question box, if one is up: it bears the program's name as
+# the window does, but is a dialog.
+question_box_of() { # pid
+    local id
+    for id in $(xdotool search --all --pid "$1" --name '^(Tolvik|Толвик)$' 2>/dev/null); do
+        if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
 # The planner's error box, if one is up.
 error_box_of() { # pid
     local id

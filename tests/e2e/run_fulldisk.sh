@@ -48,7 +48,8 @@ error_said() { # pid
     press_in "$id" Return
     wait_until 10 bash -c "! xwininfo -id $id 2>/dev/null | grep -q IsViewable" && kill -0 "$1"
 }
-answer_yes() { wait_until 20 has_box "$1" 'Confirm' && press_in "$(box_id "$1" 'Confirm')" alt+y; }
+has_question() { local id; id=$(question_box_of "$1") && is_viewable "$id"; }
+answer_yes() { wait_until 20 has_question "$1" && press_in "$(question_box_of "$1")" alt+y; }
 same() { cmp -s "$1" "$2"; }
 
 record() { printf '%s %s\r\n%s\r\n(null)\r\n%s\r\n' "$1" "$2" "$3" "${4:-0000000000}"; }

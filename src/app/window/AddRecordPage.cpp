@@ -281,8 +281,11 @@ diary::ComposedRecord AddRecordPage::ComposedOnPage() const
 void AddRecordPage::RzBmpButton1Click()
 {
     const diary::DiaryRecord record = diary::ComposeRecord(ComposedOnPage());
-    Label8->setText(record.date);
     const diary::DiaryWrite write = m_diary.append(record);
+    // The grey date says which day the last saved record went to: a save
+    // that failed leaves it as it was.
+    if (write.written())
+        Label8->setText(record.date);
     m_boxes.reportDiaryWrite(write, m_diary.path());
     // A refused append changed nothing; after any other the list shows what
     // the file holds. A failed one leaves the button on for another try.

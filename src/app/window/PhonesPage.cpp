@@ -15,6 +15,7 @@
 #include "HeldBoxes.h"
 #include "MessageBox.h"
 #include "i18n/FileTexts.h"
+#include "i18n/WindowTexts.h"
 #include "phonebook/PhoneFields.h"
 #include "widgets/AnsiInput.h"
 #include "widgets/BitmapButton.h"
@@ -104,6 +105,9 @@ void PhonesPage::ConnectHandlers()
     connect(RzBmpButton7, &QAbstractButton::clicked, this, [this] { RzBmpButton7Click(); });
     connect(RzBmpButton8, &QAbstractButton::clicked, this, [this] { RzBmpButton8Click(); });
     connect(RzEdit3, &QLineEdit::textChanged, this, [this] { RzEdit3Change(); });
+    // The user's own typing makes the field theirs: the type-ahead's end
+    // must not clear it.
+    connect(RzEdit3, &QLineEdit::textEdited, this, [this] { m_typeAheadEcho.clear(); });
     connect(Timer3, &QTimer::timeout, this, [this] { Timer3Timer(); });
     connect(N7, &QAction::triggered, this, [this] { N7Click(); });
     connect(N8, &QAction::triggered, this, [this] { N8Click(); });
@@ -227,7 +231,8 @@ void PhonesPage::RzListView2KeyPress(const QString &character)
     // A burst lasts 1100 ms from its first character: a running timer is not restarted.
     if (!Timer3->isActive())
         Timer3->start();
-    RzEdit3->setText(RzEdit3->text() + character);
+    m_typeAheadEcho = RzEdit3->text() + character;
+    RzEdit3->setText(m_typeAheadEcho);
     // The list's own search looks in the column of its current cell: the names.
     const QModelIndex current = RzListView2->currentIndex();
     if (current.isValid() && current.column() != NameColumn)
@@ -236,7 +241,10 @@ void PhonesPage::RzListView2KeyPress(const QString &character)
 
 void PhonesPage::Timer3Timer()
 {
-    RzEdit3->setText(QString());
+    // The search's echo goes; a name the user has typed since stays.
+    if (!m_typeAheadEcho.isEmpty() && RzEdit3->text() == m_typeAheadEcho)
+        RzEdit3->setText(QString());
+    m_typeAheadEcho.clear();
     Timer3->stop();
 }
 
@@ -274,9 +282,8 @@ void PhonesPage::N11Click()
     if (selected.isEmpty())
         return;
     const int row = selected.first().row();
-    QWidget *window = RzListView2->window();
-    if (m_seams.messageBox->question(window, window->windowTitle(), i18n::PhoneDeleteQuestion(m_language)) !=
-        MessageBox::Yes)
+    if (m_seams.messageBox->question(RzListView2->window(), i18n::QuestionTitle(m_language),
+                                     i18n::PhoneDeleteQuestion(m_language)) != MessageBox::Yes)
         return;
     const codec::FileError error = m_book.remove(std::size_t(row));
     ReportWrite(error);

@@ -83,4 +83,6 @@ private:
     QAction *N11 = nullptr;
     // The end of a burst of type-ahead.
     QTimer *Timer3 = nullptr;
+    // What the type-ahead wrote into the Name field: only that is cleared.
+    QString m_typeAheadEcho;
 };
