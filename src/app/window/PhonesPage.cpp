@@ -14,6 +14,7 @@
 
 #include "HeldBoxes.h"
 #include "MessageBox.h"
+#include "i18n/AccessibleTexts.h"
 #include "i18n/FileTexts.h"
 #include "i18n/WindowTexts.h"
 #include "phonebook/PhoneFields.h"
@@ -38,6 +39,7 @@ PhonesPage::PhonesPage(QWidget *sheet, QString phoneBookPath, const WindowSeams 
     CreatePopupMenu();
     Timer3 = MakeTimer(this, "Timer3", 1100);
     applyTexts(i18n::LayoutText);
+    nameControls(m_language);
     ConnectHandlers();
 }
 
@@ -68,6 +70,9 @@ void PhonesPage::CreateControls(QWidget *page)
     RzEdit4 = Place(new FlatEdit(page), "RzEdit4", 64, 272, 329, 22);
     RzBmpButton8 = MakeButton(page, "RzBmpButton8", 81, QString(), 402, 297);
     RzBmpButton8->setEnabled(false);
+    // A screen reader reads each caption as its field's label.
+    Label15->setBuddy(RzEdit3);
+    Label13->setBuddy(RzEdit4);
     // Name and address go into the Windows-1251 phone book.
     KeepAnsiWhileTyping(RzEdit3);
     KeepAnsiWhileTyping(RzEdit4);
@@ -80,8 +85,10 @@ void PhonesPage::CreateControls(QWidget *page)
     m_frames.add(21, page, 113, 7, 40, 22)->hide();
     m_frames.add(22, page, 160, 7, 40, 22)->hide();
 
+    // As the page reads: the read, the list, then the fields left to right
+    // and the add.
     ChainTabOrder(
-        {RzListView2, LMDMaskEdit1, LMDMaskEdit3, LMDMaskEdit2, RzBmpButton7, RzBmpButton8, RzEdit3, RzEdit4});
+        {RzBmpButton7, RzListView2, RzEdit3, LMDMaskEdit1, LMDMaskEdit3, LMDMaskEdit2, RzEdit4, RzBmpButton8});
     GiveWindowFont(page, page->font());
     m_frames.lowerAll();
 }
@@ -129,19 +136,31 @@ void PhonesPage::retranslate(i18n::Language language)
 {
     m_language = language;
     applyTexts([language](TextId id) { return i18n::Text(id, language); });
+    nameControls(language);
+}
+
+void PhonesPage::nameControls(i18n::Language language)
+{
+    using i18n::AccessibleId;
+    RzListView2->setAccessibleName(i18n::AccessibleText(AccessibleId::PhoneList, language));
+    LMDMaskEdit1->setAccessibleName(i18n::AccessibleText(AccessibleId::HomePhone, language));
+    LMDMaskEdit3->setAccessibleName(i18n::AccessibleText(AccessibleId::WorkPhone, language));
+    LMDMaskEdit2->setAccessibleName(i18n::AccessibleText(AccessibleId::MobilePhone, language));
 }
 
 void PhonesPage::applyTexts(const std::function<QString(TextId)> &text)
 {
-    RzBmpButton7->setText(text(TextId::RzBmpButton7));
+    SetCaption(RzBmpButton7, text(TextId::RzBmpButton7));
     RzBmpButton7->setToolTip(text(TextId::RzBmpButton7Hint));
     const TextId columns[] = {TextId::PhoneColumnName, TextId::PhoneColumnPhones, TextId::PhoneColumnAddress};
     for (int column = 0; column < int(std::size(columns)); ++column)
         m_phoneModel->setHeaderData(column, Qt::Horizontal, text(columns[column]));
     Label15->setText(text(TextId::Label15));
+    RzEdit3->setAccessibleName(NameFromCaption(text(TextId::Label15)));
     Label20->setText(text(TextId::Label20));
     Label13->setText(text(TextId::Label13));
-    RzBmpButton8->setText(text(TextId::RzBmpButton8));
+    RzEdit4->setAccessibleName(NameFromCaption(text(TextId::Label13)));
+    SetCaption(RzBmpButton8, text(TextId::RzBmpButton8));
     N8->setText(text(TextId::N8));
     N9->setText(text(TextId::N9));
     N10->setText(text(TextId::N10));
