@@ -1,9 +1,7 @@
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
 #include <QSessionManager>
 #include <QSystemTrayIcon>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
@@ -38,19 +36,11 @@ constexpr int StartFailed = 1;
 
 // Qt puts the application's display name after every window title; before
 // the window exists it is still the default one, not the box's language.
+// The box's buttons speak that language too.
 void UseApplicationTitle(i18n::Language language)
 {
     QGuiApplication::setApplicationDisplayName(i18n::Text(i18n::TextId::ApplicationTitle, language));
-}
-
-// The sound module: beside the executable in the build tree (and in a
-// portable copy), in the library folder of an install.
-QStringList AlarmModuleCandidates()
-{
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    return {programFolder.filePath(QStringLiteral(TOLVIK_ALARM_MODULE_FILE)),
-            QDir::cleanPath(
-                programFolder.filePath(QStringLiteral(TOLVIK_ALARM_MODULE_DIR_FROM_BIN "/" TOLVIK_ALARM_MODULE_FILE)))};
+    UseQtTranslations(language);
 }
 
 // "--version" and "--help" are answered on standard output before any
@@ -70,6 +60,16 @@ bool AnswerCommandLine(int argc, char *argv[])
     }
     std::fflush(stdout);
     return true;
+}
+
+// The sound module: beside the executable in the build tree (and in a
+// portable copy), in the library folder of an install.
+QStringList AlarmModuleCandidates()
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    return {programFolder.filePath(QStringLiteral(TOLVIK_ALARM_MODULE_FILE)),
+            QDir::cleanPath(
+                programFolder.filePath(QStringLiteral(TOLVIK_ALARM_MODULE_DIR_FROM_BIN "/" TOLVIK_ALARM_MODULE_FILE)))};
 }
 
 int ShowStartError(i18n::Language language, const QString &text)
@@ -154,8 +154,8 @@ int main(int argc, char *argv[])
         return 0;
     StartClockNow();
     QApplication app(argc, argv);
-    QTranslator qtTexts;
-    LoadQtTranslations(app, qtTexts, QLocale::system());
+    // Until the window's language is known, Qt's texts are the start's.
+    UseQtTranslations(StartLanguage({}));
     QCoreApplication::setApplicationName(QStringLiteral("Tolvik"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Толвик"));
     // The menu entry tolvik.desktop, so the desktop shows its icon and name for the window.

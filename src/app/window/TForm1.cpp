@@ -26,6 +26,7 @@
 #include "PhonesPage.h"
 #include "RecordsPage.h"
 #include "ReminderPage.h"
+#include "QtTranslations.h"
 #include "StartClock.h"
 #include "TrayIcon.h"
 #include "WindowManagerState.h"
@@ -110,6 +111,7 @@ TForm1::TForm1(const QString &programFolder, const WindowSeams &seams, QWidget *
     m_records = new RecordsPage(TabSheet1, m_diary, Timer1, m_seams, m_boxes);
     GiveWindowFont(this, font());
     m_frames.lowerAll();
+    ApplyQtLanguage(m_language);
     ConnectWindowHandlers();
     FormCreate();
     Init();
@@ -424,6 +426,7 @@ void TForm1::ApplyLanguage(i18n::Language language)
     m_language = language;
     m_languageApplied = true;
     m_boxes.setLanguage(language);
+    ApplyQtLanguage(language);
 
     // The application's title goes first: the window title is shown with it.
     QGuiApplication::setApplicationDisplayName(i18n::Text(TextId::ApplicationTitle, language));
@@ -449,6 +452,15 @@ void TForm1::ApplyLanguage(i18n::Language language)
         m_history->retranslate(language);
     if (m_tray)
         m_tray->retranslate(language);
+}
+
+void TForm1::ApplyQtLanguage(i18n::Language language)
+{
+    UseQtTranslations(language);
+    // Boxes and choosers made from now on, and the window's own pickers
+    // with their calendars, name months and days in the window's language.
+    QLocale::setDefault(QtLocale(language));
+    setLocale(QtLocale(language));
 }
 
 void TForm1::ApplyBlackBorders()
