@@ -18,6 +18,7 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
 private slots:
+    void opensOnTheTabs();
     void pageKeys_data();
     void pageKeys();
     void tabOrder_data();
@@ -49,6 +50,18 @@ void ShowByDateFilter(TForm1 &form)
 }
 
 } // namespace
+
+// The keyboard starts on the tabs, not on the title's mail link before them.
+void TestKeyboard::opensOnTheTabs()
+{
+    WindowFixture fixture;
+    TForm1 &form = fixture.startShown();
+    QCOMPARE(QApplication::focusWidget(), Find<QTabWidget>(form, "PageControl1")->tabBar());
+    // Shift+Tab from there reaches the link.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QWidget *before = QApplication::focusWidget();
+    QCOMPARE(before->objectName(), QStringLiteral("RzURLLabel1"));
+}
 
 void TestKeyboard::pageKeys_data()
 {

@@ -278,6 +278,10 @@ void TForm1::CreatePageControl()
         *entry.page = page;
     }
     PageControl1->setCurrentIndex(RecordsIndex);
+    // The window opens with the keyboard on the tabs. The title's link
+    // comes first in the Tab order, as it stands first, but must not be
+    // where Enter lands at start.
+    PageControl1->tabBar()->setFocus();
 
     // Status bar: one line of grey text, no size grip.
     StatusBar1 = Place(new QStatusBar(this), "StatusBar1", 0, 373, 519, 18);
