@@ -47,6 +47,8 @@ test_packages=(
     pulseaudio pulseaudio-utils dbus dbus-daemon python3-dbusmock gstreamer1.0-plugins-base
     # a running planner's wall clock moved on, as after a suspend
     libfaketime
+    # what a screen reader sees: the accessibility bus and its Python client
+    at-spi2-core python3-pyatspi
     # the Debian package and its test: dependencies from the linked libraries,
     # the metainfo's validator, the manual page
     dpkg-dev appstream man-db file

@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
 #include <QSessionManager>
 #include <QSystemTrayIcon>
-#include <QTranslator>
 
+#include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "QtTranslations.h"
@@ -27,6 +27,8 @@
 #include "platform/system/LogindPowerOff.h"
 #include "widgets/Fonts.h"
 #include "widgets/HintStyle.h"
+#include "i18n/CommandLineTexts.h"
+#include "i18n/ProductTexts.h"
 
 namespace {
 
@@ -35,9 +37,30 @@ constexpr int StartFailed = 1;
 
 // Qt puts the application's display name after every window title; before
 // the window exists it is still the default one, not the box's language.
+// The box's buttons speak that language too.
 void UseApplicationTitle(i18n::Language language)
 {
     QGuiApplication::setApplicationDisplayName(i18n::Text(i18n::TextId::ApplicationTitle, language));
+    UseQtTranslations(language);
+}
+
+// "--version" and "--help" are answered on standard output before any
+// application is made: they need no display, and Qt would stop without one.
+// Returns true when the arguments were such a question.
+bool AnswerCommandLine(int argc, char *argv[])
+{
+    if (argc != 2)
+        return false;
+    const char *argument = argv[1];
+    if (std::strcmp(argument, "--version") == 0) {
+        std::printf("tolvik %s\n", i18n::VersionText.toUtf8().constData());
+    } else if (std::strcmp(argument, "--help") == 0) {
+        std::printf("%s", i18n::CommandLineHelp(i18n::DesktopLanguage()).toUtf8().constData());
+    } else {
+        return false;
+    }
+    std::fflush(stdout);
+    return true;
 }
 
 // The sound module: beside the executable in the build tree (and in a
@@ -128,10 +151,12 @@ int Run(QApplication &app, QString &folder)
 
 int main(int argc, char *argv[])
 {
+    if (AnswerCommandLine(argc, argv))
+        return 0;
     StartClockNow();
     QApplication app(argc, argv);
-    QTranslator qtTexts;
-    LoadQtTranslations(app, qtTexts, QLocale::system());
+    // Until the window's language is known, Qt's texts are the start's.
+    UseQtTranslations(StartLanguage({}));
     QCoreApplication::setApplicationName(QStringLiteral("Tolvik"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Толвик"));
     // The menu entry tolvik.desktop, so the desktop shows its icon and name for the window.

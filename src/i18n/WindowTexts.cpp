@@ -39,7 +39,7 @@ QString PageHint(Language language, int pageIndex)
 
 QString QuestionTitle(Language language)
 {
-    return Pick(language, "Подтверждение", "Confirm");
+    return Text(TextId::ApplicationTitle, language);
 }
 
 QString CloseQuestion(Language language)

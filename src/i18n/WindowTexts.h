@@ -11,7 +11,7 @@ namespace i18n {
 // The status bar's hint for the page at `pageIndex` (0 Records .. 6 History).
 QString PageHint(Language language, int pageIndex);
 
-// The caption of every question box.
+// The caption of every question box: the program's name alone.
 QString QuestionTitle(Language language);
 QString CloseQuestion(Language language);
 QString DeleteQuestion(Language language);

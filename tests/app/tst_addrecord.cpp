@@ -31,6 +31,8 @@ private slots:
     void twoDigitsShowWhole();
     void failedSaveChangesNothing();
     void unreadableDiaryRefusesSave();
+    void failedSaveKeepsTheSavedDate_data();
+    void failedSaveKeepsTheSavedDate();
 
 private:
     static TForm1 &openAddPage(WindowFixture &fixture);
@@ -355,6 +357,43 @@ void TestAddRecord::unreadableDiaryRefusesSave()
     QVERIFY(!fixture.fakes.messageBox.errors.isEmpty());
     QVERIFY(form.diaryReadFailed());
     QVERIFY(Find<BitmapButton>(form, "RzBmpButton1")->isEnabled());
+}
+
+void TestAddRecord::failedSaveKeepsTheSavedDate_data()
+{
+    QTest::addColumn<bool>("unreadable"); // else the write fails
+    QTest::newRow("the write fails") << false;
+    QTest::newRow("the diary turned unreadable") << true;
+}
+
+// The grey date beside Save names the day of the last record saved: a save
+// that stored nothing leaves it.
+void TestAddRecord::failedSaveKeepsTheSavedDate()
+{
+    QFETCH(bool, unreadable);
+    WindowFixture fixture;
+    TForm1 &form = openAddPage(fixture);
+    setSpin(Find<FlatSpinEdit>(form, "RzSpinEdit1"), 8);
+    save(form);
+    auto *saved = Find<QLabel>(form, "Label8");
+    QCOMPARE(saved->text(), QStringLiteral("03.02.2004"));
+    const QByteArray stored = fixture.readFile(QStringLiteral("tolvik.dat"));
+
+    Find<DatePicker>(form, "RzDateTimePicker2")->setDate(QDate(2004, 3, 9));
+    setSpin(Find<FlatSpinEdit>(form, "RzSpinEdit1"), 12);
+    if (unreadable) {
+        QVERIFY(QFile::remove(fixture.path(QStringLiteral("tolvik.dat"))));
+        QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("tolvik.dat")));
+    }
+    {
+        // No room for the record: the file may not grow past what it holds.
+        const ScopedFileSizeLimit limit(unreadable ? RLIM_INFINITY : rlim_t(stored.size()) + 8);
+        QVERIFY(limit.ok());
+        QTest::mouseClick(Find<BitmapButton>(form, "RzBmpButton1"), Qt::LeftButton);
+    }
+
+    QVERIFY(!fixture.fakes.messageBox.errors.isEmpty());
+    QCOMPARE(saved->text(), QStringLiteral("03.02.2004"));
 }
 
 QTEST_MAIN(TestAddRecord)

@@ -30,6 +30,10 @@ private slots:
     void deleteBehindQuestion();
     void echoGathersAndClears();
     void echoBurstEndsFromItsFirstCharacter();
+    void echoLeavesATypedNameAlone_data();
+    void echoLeavesATypedNameAlone();
+    void deleteQuestionBearsTheProgramName_data();
+    void deleteQuestionBearsTheProgramName();
     void sortMemoryOutlivesARead_data();
     void sortMemoryOutlivesARead();
     void phoneFieldsTakeDigitsAndBlanks_data();
@@ -228,6 +232,79 @@ void TestPhones::echoGathersAndClears()
     QCOMPARE(Find<ReportList>(form, "RzListView2")->currentIndex().row(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(Find<FlatEdit>(form, "RzEdit3")->text().isEmpty(), 2000);
     QVERIFY(!Find<QTimer>(form, "Timer3")->isActive());
+}
+
+void TestPhones::echoLeavesATypedNameAlone_data()
+{
+    QTest::addColumn<bool>("replace"); // the user selects the echo and types over it
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("nothing typed: the echo goes") << false << ""
+                                                  << "";
+    QTest::newRow("typed after the echo") << false << "ob"
+                                          << "bob";
+    QTest::newRow("typed over the echo") << true << "Anna"
+                                         << "Anna";
+    QTest::newRow("typed in Cyrillic over the echo") << true << "Яна"
+                                                     << "Яна";
+}
+
+// The type-ahead's end clears what it wrote, never a name the user has
+// typed into the field since.
+void TestPhones::echoLeavesATypedNameAlone()
+{
+    QFETCH(bool, replace);
+    QFETCH(QString, typed);
+    QFETCH(QString, left);
+    WindowFixture fixture;
+    fixture.writeFile(QStringLiteral("phones.dat"), Entry("apple") + Entry("bean"));
+    TForm1 &form = fixture.startShown();
+    Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(5);
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
+    auto *list = Find<ReportList>(form, "RzListView2");
+    list->setFocus();
+    QTest::keyClick(list, 'b');
+    auto *name = Find<FlatEdit>(form, "RzEdit3");
+    QCOMPARE(name->text(), QStringLiteral("b"));
+    QVERIFY(Find<QTimer>(form, "Timer3")->isActive());
+    if (!typed.isEmpty()) {
+        QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(name->width() - 4, name->height() / 2));
+        if (replace)
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        TypeText(name, typed);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(form, "Timer3")->isActive(), 3000);
+    QCOMPARE(name->text(), left);
+}
+
+void TestPhones::deleteQuestionBearsTheProgramName_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Russian") << false << "Толвик";
+    QTest::newRow("English") << true << "Tolvik";
+}
+
+// Every question box bears the program's name alone, the phone's delete too.
+void TestPhones::deleteQuestionBearsTheProgramName()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, title);
+    WindowFixture fixture;
+    fixture.writeFile(QStringLiteral("phones.dat"), Entry("apple"));
+    TForm1 &form = fixture.startShown();
+    if (english)
+        form.SetEnglish();
+    else
+        form.SetRussian();
+    form.ShowPage(5);
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
+    Find<ReportList>(form, "RzListView2")->selectRow(0);
+    Find<QAction>(form, "N11")->trigger();
+    form.close(); // the close question
+    QCOMPARE(fixture.fakes.messageBox.questions.size(), 2);
+    for (const QString &question : fixture.fakes.messageBox.questions)
+        QCOMPARE(question.section(QLatin1Char('|'), 0, 0), title);
 }
 
 // The echo's burst is timed from its first character: a later one does not

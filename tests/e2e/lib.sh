@@ -342,6 +342,20 @@ box_of() { # pid, title pattern
     done
     [ -n "$first" ] && echo "$first"
 }
+
+# The planner's question box, if one is up: it bears the program's name as
+# the window does, but is a dialog.
+question_box_of() { # pid
+    local id
+    for id in $(xdotool search --all --pid "$1" --name '^(Tolvik|Толвик)' 2>/dev/null); do
+        if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+has_question() { local id; id=$(question_box_of "$1") && is_viewable "$id"; } # pid
 has_box() { local id; id=$(box_of "$1" "$2") && is_viewable "$id"; } # pid, title pattern
 # Closes the box that is up with Return, as a user would; true once it is gone.
 close_box() { # pid, title pattern

@@ -41,7 +41,7 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; sleep 
 error_said() { # pid
     wait_until 20 has_box "$1" '^Error' && close_box "$1" '^Error' && is_running "$1"
 }
-answer_yes() { wait_until 20 has_box "$1" '^Confirm' && press_in "$(box_of "$1" '^Confirm')" alt+y; }
+answer_yes() { wait_until 20 has_question "$1" && press_in "$(question_box_of "$1")" alt+y; }
 same() { cmp -s "$1" "$2"; }
 
 record() { printf '%s %s\r\n%s\r\n(null)\r\n%s\r\n' "$1" "$2" "$3" "${4:-0000000000}"; }

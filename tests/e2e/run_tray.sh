@@ -70,8 +70,6 @@ click_at() { # window, x, y[, button]
 
 is_withdrawn() { ! is_viewable "$1" && ! is_iconic "$1"; }
 no_main_window_shown() { ! main_window_of "$1" >/dev/null || is_withdrawn "$(main_window_of "$1")"; }
-question_box_of() { xdotool search --all --pid "$1" --name '^(Confirm|Подтверждение)' 2>/dev/null | head -n 1; }
-has_question() { [ -n "$(question_box_of "$1")" ] && is_viewable "$(question_box_of "$1")"; }
 no_question() { [ -z "$(question_box_of "$1")" ] || ! is_viewable "$(question_box_of "$1")"; }
 file_is() { [ "$(od -An -c "$1")" = "$(printf '%b' "$2" | od -An -c)" ]; }
 answer_yes() { # pid

@@ -1,6 +1,7 @@
 #include "FlatBorder.h"
 
 #include <QPainter>
+#include <QtMath>
 
 FlatBorder::FlatBorder(QWidget *parent, bool isContainer) : QWidget(parent), m_color(0x00, 0x80, 0xC0)
 {
@@ -26,7 +27,26 @@ void FlatBorder::paintEvent(QPaintEvent *)
     if (width() <= 0 || height() <= 0)
         return;
     QPainter painter(this);
-    painter.setPen(QPen(m_color, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, 0, width() - 1, height() - 1);
+    // A one-pixel pen at a fractional scale (150 %) covers a pixel and a
+    // half, and rounding then drops the left or top edge, or all of it. The
+    // outline is four bands of whole device pixels instead, snapped to the
+    // device's grid wherever the frame lies.
+    const QTransform toDevice = painter.deviceTransform();
+    bool invertible = false;
+    const QTransform toLogical = toDevice.inverted(&invertible);
+    if (!invertible)
+        return;
+    const QRectF outer = toDevice.mapRect(QRectF(rect()));
+    const int left = qRound(outer.left());
+    const int top = qRound(outer.top());
+    const int right = qMax(left + 1, qRound(outer.right()));
+    const int bottom = qMax(top + 1, qRound(outer.bottom()));
+    const qreal scale = painter.device()->devicePixelRatioF();
+    const int thickness = qMax(1, qFloor(scale + 0.25));
+    const QRect bands[] = {
+        QRect(left, top, right - left, thickness), QRect(left, bottom - thickness, right - left, thickness),
+        QRect(left, top, thickness, bottom - top), QRect(right - thickness, top, thickness, bottom - top)};
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const QRect &band : bands)
+        painter.fillRect(toLogical.mapRect(QRectF(band)), m_color);
 }

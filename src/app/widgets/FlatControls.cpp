@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTextCharFormat>
+#include <QToolTip>
 
 #include "widgets/Palette.h"
 namespace {
@@ -144,6 +145,7 @@ QCalendarWidget *DatePicker::calendar()
         setWeekNumbersShown(m_weekNumbers);
         applyCalendarStyle();
         calendar->installEventFilter(this);
+        calendar->setLocale(locale());
         markToday();
     }
     return calendar;
@@ -153,6 +155,72 @@ void DatePicker::mousePressEvent(QMouseEvent *event)
 {
     calendar();
     QDateEdit::mousePressEvent(event);
+}
+
+void DatePicker::openCalendar()
+{
+    if (!isEnabled() || isReadOnly())
+        return;
+    // Qt opens the calendar only from a press on the button: the press is
+    // given as the mouse would.
+    const QPoint button = ButtonStrip(this, DropButtonWidth).center();
+    QMouseEvent press(QEvent::MouseButtonPress, button, mapToGlobal(button), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    mousePressEvent(&press);
+}
+
+void DatePicker::keyPressEvent(QKeyEvent *event)
+{
+    const bool altArrow = (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) &&
+                          (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+    const bool f4 = event->key() == Qt::Key_F4 && !(event->modifiers() & ~Qt::KeypadModifier);
+    if (altArrow || f4) {
+        openCalendar();
+        event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !textIsDate()) {
+        refuseTyped();
+        event->accept();
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+void DatePicker::focusOutEvent(QFocusEvent *event)
+{
+    // Checked before Qt mends the text in its own way, which may be another
+    // date than the last good one.
+    if (!textIsDate())
+        refuseTyped();
+    QDateEdit::focusOutEvent(event);
+}
+
+bool DatePicker::focusNextPrevChild(bool next)
+{
+    // Tab leaves the picker; Qt's date edit would walk its sections first.
+    return QWidget::focusNextPrevChild(next);
+}
+
+void DatePicker::changeEvent(QEvent *event)
+{
+    QDateEdit::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange && m_calendarReady)
+        calendarWidget()->setLocale(locale());
+}
+
+bool DatePicker::textIsDate() const
+{
+    const QDate typed = QDate::fromString(lineEdit()->text(), displayFormat());
+    return typed.isValid() && typed >= minimumDate() && typed <= maximumDate();
+}
+
+void DatePicker::refuseTyped()
+{
+    setDateSilently(m_settled);
+    lineEdit()->selectAll();
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), m_refusalText, this);
+    emit typedDateRefused(m_settled);
 }
 
 void DatePicker::setDateSilently(const QDate &date)

@@ -51,8 +51,13 @@ private:
 // userDateChanged() reports the user's choices only: a day picked in the
 // calendar, a step with the arrow keys or the wheel, a typed date once it is
 // finished (Enter or leaving the field). A half-typed date is not taken: the
-// date stays what it was until the typing ends. Dates set from code go
-// through setDateSilently() and are never reported.
+// date stays what it was until the typing ends; a finished one that is no
+// date is refused at once, with a notice beside the field, and the last good
+// date comes back. Dates set from code go through setDateSilently() and are
+// never reported.
+//
+// It is one Tab stop (the arrows move between day, month and year); F4,
+// Alt+Down and Alt+Up open the calendar, in the picker's locale.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:
@@ -74,9 +79,16 @@ public:
     // calendar opens; without it no day is marked.
     void setTodaySource(std::function<QDate()> today);
     QDate markedToday() const { return m_markedToday; }
+    // Drops the calendar down, as a click on the button does.
+    void openCalendar();
+    // The notice shown when a typed date is refused, in the window's language.
+    void setRefusalText(const QString &text) { m_refusalText = text; }
+    QString refusalText() const { return m_refusalText; }
 
 signals:
     void userDateChanged(const QDate &date);
+    // A finished typed text was no date and was put back to `kept`.
+    void typedDateRefused(const QDate &kept);
 
 protected:
     void stepBy(int steps) override;
@@ -84,6 +96,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     // The calendar drops down from a click on the button: made just before.
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void applyStyle();
@@ -91,6 +107,10 @@ private:
     void markToday();
     // Reports the date if the user's change left it other than last reported.
     void settle();
+    // True when the field's text is a whole date in the display format.
+    bool textIsDate() const;
+    // Puts the last good date back and says why.
+    void refuseTyped();
 
     QColor m_color;
     QColor m_background;
@@ -99,6 +119,7 @@ private:
     std::function<QDate()> m_today;
     QDate m_markedToday;
     QDate m_settled;
+    QString m_refusalText;
 };
 
 // A drop-down list of texts (RzLineComboBox1) filled with one colour, list

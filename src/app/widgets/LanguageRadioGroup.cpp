@@ -22,8 +22,10 @@ LanguageRadioGroup::LanguageRadioGroup(QWidget *parent)
     m_items[1] = new QRadioButton(QStringLiteral("English"), this);
     for (int i = 0; i < 2; ++i) {
         m_items[i]->setObjectName(QStringLiteral("LMDRadioGroup1Item%1").arg(i));
-        // The group decides which item is checked; see the idClicked handler.
-        m_items[i]->setAutoExclusive(false);
+        // The group, not the items, decides which item is checked (see the
+        // idClicked handler). Auto-exclusive only makes a screen reader call
+        // them radio items: a button in a group ignores it.
+        m_items[i]->setAutoExclusive(true);
         m_group->addButton(m_items[i], i);
     }
     // Not exclusive: no item is selected until a language is applied, and
@@ -38,6 +40,8 @@ LanguageRadioGroup::LanguageRadioGroup(QWidget *parent)
             emit userChanged(id);
     });
 
+    // A screen reader names the group by its caption.
+    setAccessibleName(m_caption.trimmed());
     resize(471, 43);
     setGlyphList(2);
     layoutItems();

@@ -5,7 +5,8 @@
 
 // A link label: its text underlined in its link colour; a left click opens
 // the address (a "mailto:" address or a web page) in the system's mail
-// program or browser. It keeps the size the layout gives it: the text sits so
+// program or browser; so does Enter while it has the keyboard, which Tab
+// gives it (a dotted outline shows it then). It keeps the size the layout gives it: the text sits so
 // that its underline lies inside the label, whatever the face's line height.
 class LinkLabel : public QLabel {
     Q_OBJECT
@@ -20,10 +21,13 @@ public:
     // The baseline of the text and the row of its underline, in the label.
     int baseline() const;
     int underlineRow() const;
+    // Opens the address, as a click does.
+    void activate();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString m_url;

@@ -24,6 +24,8 @@ ReportList::ReportList(QWidget *parent) : QTableView(parent)
     setCornerButtonEnabled(false);
     setContextMenuPolicy(Qt::CustomContextMenu);
     setSortingEnabled(false);
+    // One Tab stop: Tab leaves the list, the arrows move inside it.
+    setTabKeyNavigation(false);
 
     QHeaderView *rows = verticalHeader();
     rows->hide();

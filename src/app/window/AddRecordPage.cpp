@@ -10,6 +10,7 @@
 #include "HeldBoxes.h"
 #include "codec/Ansi.h"
 #include "diary/Diary.h"
+#include "i18n/AccessibleTexts.h"
 #include "i18n/WindowTexts.h"
 #include "platform/Clock.h"
 #include "widgets/AnsiInput.h"
@@ -56,6 +57,7 @@ AddRecordPage::AddRecordPage(QWidget *sheet, diary::Diary &diary, const WindowSe
 {
     CreateControls(sheet);
     applyTexts(i18n::LayoutText);
+    RzDateTimePicker2->setRefusalText(i18n::DateRefusedText(m_language));
     ConnectHandlers();
     showToday();
 }
@@ -104,13 +106,20 @@ void AddRecordPage::CreateControls(QWidget *page)
     RzBmpButton1 = MakeButton(page, "RzBmpButton1", 81, QString(), 402, 292);
     RzBmpButton1->setEnabled(false);
 
+    // A screen reader reads each caption as its field's label.
+    Label3->setBuddy(RzDateTimePicker2);
+    Label2->setBuddy(RzEdit1);
+    Label14->setBuddy(RzEdit2);
+
     m_frames.add(10, page, 13, 5, 471, 30);
     m_frames.add(3, page, 13, 37, 471, 276);
     m_frames.add(12, page, 26, 258, 77, 22);
     m_frames.add(13, page, 401, 291, 83, 22);
 
-    ChainTabOrder({RzEdit1, RzDateTimePicker2, RzSpinEdit1, RzSpinEdit2, RzBmpButton1, RzSpinEdit4, RzBmpButton4,
-                   RzEdit2, LMDCheckBox8, LMDCheckBox9, LMDCheckBox10});
+    // As the page reads: the date row, the repeat, the message with its
+    // switches, the launch file, the save.
+    ChainTabOrder({RzDateTimePicker2, LMDCheckBox9, RzSpinEdit1, RzSpinEdit2, RzSpinEdit4, RzEdit1, LMDCheckBox8,
+                   LMDCheckBox10, RzBmpButton4, RzEdit2, RzBmpButton1});
     GiveWindowFont(page, page->font());
     m_frames.lowerAll();
 }
@@ -181,6 +190,7 @@ void AddRecordPage::retranslate(i18n::Language language)
 {
     m_language = language;
     applyTexts([language](TextId id) { return i18n::Text(id, language); });
+    RzDateTimePicker2->setRefusalText(i18n::DateRefusedText(language));
     RzSpinEdit4->move(SpinEdit4Left(language), RzSpinEdit4->y());
     Label17->move(Label17Left(language), Label17->y());
 }
@@ -202,9 +212,22 @@ void AddRecordPage::applyTexts(const std::function<QString(TextId)> &text)
     LMDCheckBox10->setText(text(TextId::LMDCheckBox10));
     LMDCheckBox10->setToolTip(text(TextId::LMDCheckBox10Hint));
     Label14->setText(text(TextId::Label14));
-    RzBmpButton4->setText(text(TextId::RzBmpButton4));
-    RzBmpButton1->setText(text(TextId::RzBmpButton1));
+    SetCaption(RzBmpButton4, text(TextId::RzBmpButton4));
+    SetCaption(RzBmpButton1, text(TextId::RzBmpButton1));
     m_dialogTitle = text(TextId::DialogTitle);
+    nameFields(text);
+}
+
+void AddRecordPage::nameFields(const std::function<QString(TextId)> &text)
+{
+    const QString time = NameFromCaption(text(TextId::Label4));
+    RzDateTimePicker2->setAccessibleName(NameFromCaption(text(TextId::Label3)));
+    RzSpinEdit1->setAccessibleName(time + QStringLiteral(", ") + NameFromCaption(text(TextId::Label18)));
+    RzSpinEdit2->setAccessibleName(time + QStringLiteral(", ") + NameFromCaption(text(TextId::Label19)));
+    RzSpinEdit4->setAccessibleName(NameFromCaption(text(TextId::Label16)) + QStringLiteral(", ") +
+                                   NameFromCaption(text(TextId::Label17)));
+    RzEdit1->setAccessibleName(NameFromCaption(text(TextId::Label2)));
+    RzEdit2->setAccessibleName(NameFromCaption(text(TextId::Label14)));
 }
 
 void AddRecordPage::applyBlackBorders()
@@ -281,8 +304,11 @@ diary::ComposedRecord AddRecordPage::ComposedOnPage() const
 void AddRecordPage::RzBmpButton1Click()
 {
     const diary::DiaryRecord record = diary::ComposeRecord(ComposedOnPage());
-    Label8->setText(record.date);
     const diary::DiaryWrite write = m_diary.append(record);
+    // The grey date says which day the last saved record went to: a save
+    // that failed leaves it as it was.
+    if (write.written())
+        Label8->setText(record.date);
     m_boxes.reportDiaryWrite(write, m_diary.path());
     // A refused append changed nothing; after any other the list shows what
     // the file holds. A failed one leaves the button on for another try.

@@ -52,6 +52,8 @@ private:
     // The hour and minute under the mouse take the keyboard; the file field
     // is changed only by the chooser, Backspace and Delete.
     bool filterEvent(QObject *watched, QEvent *event);
+    // The fields' names for a screen reader, from the captions beside them.
+    void nameFields(const std::function<QString(i18n::TextId)> &text);
     bool eventFilter(QObject *watched, QEvent *event) override;
     diary::ComposedRecord ComposedOnPage() const;
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "i18n/AccessibleTexts.h"
 #include "i18n/Texts.h"
 #include "widgets/AnimationFX.h"
 #include "widgets/FlatBorder.h"
@@ -14,6 +15,12 @@ HistoryPage::HistoryPage(QWidget *sheet) : QObject(sheet)
 {
     CreateControls(sheet);
     Label7->setText(i18n::VersionTag());
+    retranslate(i18n::Russian);
+}
+
+void HistoryPage::retranslate(i18n::Language language)
+{
+    ListBox2->setAccessibleName(i18n::AccessibleText(i18n::AccessibleId::HistoryList, language));
 }
 
 void HistoryPage::CreateControls(QWidget *page)

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "LayoutTools.h"
+#include "i18n/Texts.h"
 
 class QLabel;
 class QListWidget;
@@ -15,6 +16,9 @@ public:
     explicit HistoryPage(QWidget *sheet);
 
     void applyBlackBorders();
+    // The page's texts are the product's own; only the list's name for a
+    // screen reader follows the language.
+    void retranslate(i18n::Language language);
     // The page came to the front: the banner runs.
     void startBanner();
 

@@ -222,6 +222,20 @@ void RunOnFirstShow(QWidget *widget, std::function<void()> action)
     });
 }
 
+QString NameFromCaption(const QString &caption)
+{
+    QString name = caption.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+void SetCaption(QAbstractButton *button, const QString &caption)
+{
+    button->setText(caption);
+    button->setAccessibleName(NameFromCaption(caption));
+}
+
 void ChainTabOrder(std::initializer_list<QWidget *> widgets)
 {
     QWidget *previous = nullptr;

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QString>
 
+class QAbstractButton;
 class QAction;
 class QColor;
 class QLabel;
@@ -75,6 +76,14 @@ void GiveWindowFont(QWidget *root, const QFont &font);
 
 // What the clock says today is: the day a calendar marks.
 std::function<QDate()> ClockToday(const platform::Clock *clock);
+
+// A caption as a screen reader's name: without the blanks around it and the
+// colon after it ("Дата:" says "Дата").
+QString NameFromCaption(const QString &caption);
+
+// Sets the widget's caption and, from it, its name for a screen reader:
+// bitmap buttons centre their captions with leading blanks.
+void SetCaption(QAbstractButton *button, const QString &caption);
 
 // Tab moves through the widgets in the order given.
 void ChainTabOrder(std::initializer_list<QWidget *> widgets);

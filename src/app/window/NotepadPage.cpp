@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "HeldBoxes.h"
+#include "i18n/AccessibleTexts.h"
 #include "i18n/FileTexts.h"
 #include "notepad/NoteFile.h"
 #include "widgets/AnsiInput.h"
@@ -20,7 +21,8 @@ NotepadPage::NotepadPage(QWidget *sheet, QString notePath, HeldBoxes &boxes)
     : QObject(sheet), m_notePath(std::move(notePath)), m_boxes(boxes)
 {
     CreateControls(sheet);
-    RzBmpButton3->setText(i18n::LayoutText(TextId::RzBmpButton3));
+    SetCaption(RzBmpButton3, i18n::LayoutText(TextId::RzBmpButton3));
+    Memo4->setAccessibleName(i18n::AccessibleText(i18n::AccessibleId::NotepadText, m_language));
     connect(RzBmpButton3, &QAbstractButton::clicked, this, [this] { RzBmpButton3Click(); });
     connect(Memo4, &QPlainTextEdit::textChanged, this, [this] { Memo4Change(); });
     WatchEvents(Memo4->viewport(), QEvent::MouseButtonDblClick, [this](QEvent *) {
@@ -46,7 +48,8 @@ void NotepadPage::CreateControls(QWidget *page)
 void NotepadPage::retranslate(i18n::Language language)
 {
     m_language = language;
-    RzBmpButton3->setText(i18n::Text(TextId::RzBmpButton3, language));
+    SetCaption(RzBmpButton3, i18n::Text(TextId::RzBmpButton3, language));
+    Memo4->setAccessibleName(i18n::AccessibleText(i18n::AccessibleId::NotepadText, language));
 }
 
 void NotepadPage::applyBlackBorders()

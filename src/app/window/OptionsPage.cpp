@@ -104,7 +104,7 @@ void OptionsPage::applyTexts(const std::function<QString(TextId)> &text)
     LMDCheckBox3->setText(text(TextId::LMDCheckBox3));
     LMDCheckBox4->setText(text(TextId::LMDCheckBox4));
     LMDCheckBox6->setText(text(TextId::LMDCheckBox6));
-    RzBmpButton2->setText(text(TextId::RzBmpButton2));
+    SetCaption(RzBmpButton2, text(TextId::RzBmpButton2));
 }
 
 void OptionsPage::applyBlackBorders()

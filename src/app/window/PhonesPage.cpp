@@ -14,7 +14,9 @@
 
 #include "HeldBoxes.h"
 #include "MessageBox.h"
+#include "i18n/AccessibleTexts.h"
 #include "i18n/FileTexts.h"
+#include "i18n/WindowTexts.h"
 #include "phonebook/PhoneFields.h"
 #include "widgets/AnsiInput.h"
 #include "widgets/BitmapButton.h"
@@ -37,6 +39,7 @@ PhonesPage::PhonesPage(QWidget *sheet, QString phoneBookPath, const WindowSeams 
     CreatePopupMenu();
     Timer3 = MakeTimer(this, "Timer3", 1100);
     applyTexts(i18n::LayoutText);
+    nameControls(m_language);
     ConnectHandlers();
 }
 
@@ -67,6 +70,9 @@ void PhonesPage::CreateControls(QWidget *page)
     RzEdit4 = Place(new FlatEdit(page), "RzEdit4", 64, 272, 329, 22);
     RzBmpButton8 = MakeButton(page, "RzBmpButton8", 81, QString(), 402, 297);
     RzBmpButton8->setEnabled(false);
+    // A screen reader reads each caption as its field's label.
+    Label15->setBuddy(RzEdit3);
+    Label13->setBuddy(RzEdit4);
     // Name and address go into the Windows-1251 phone book.
     KeepAnsiWhileTyping(RzEdit3);
     KeepAnsiWhileTyping(RzEdit4);
@@ -79,8 +85,10 @@ void PhonesPage::CreateControls(QWidget *page)
     m_frames.add(21, page, 113, 7, 40, 22)->hide();
     m_frames.add(22, page, 160, 7, 40, 22)->hide();
 
+    // As the page reads: the read, the list, then the fields left to right
+    // and the add.
     ChainTabOrder(
-        {RzListView2, LMDMaskEdit1, LMDMaskEdit3, LMDMaskEdit2, RzBmpButton7, RzBmpButton8, RzEdit3, RzEdit4});
+        {RzBmpButton7, RzListView2, RzEdit3, LMDMaskEdit1, LMDMaskEdit3, LMDMaskEdit2, RzEdit4, RzBmpButton8});
     GiveWindowFont(page, page->font());
     m_frames.lowerAll();
 }
@@ -104,6 +112,9 @@ void PhonesPage::ConnectHandlers()
     connect(RzBmpButton7, &QAbstractButton::clicked, this, [this] { RzBmpButton7Click(); });
     connect(RzBmpButton8, &QAbstractButton::clicked, this, [this] { RzBmpButton8Click(); });
     connect(RzEdit3, &QLineEdit::textChanged, this, [this] { RzEdit3Change(); });
+    // The user's own typing makes the field theirs: the type-ahead's end
+    // must not clear it.
+    connect(RzEdit3, &QLineEdit::textEdited, this, [this] { m_typeAheadEcho.clear(); });
     connect(Timer3, &QTimer::timeout, this, [this] { Timer3Timer(); });
     connect(N7, &QAction::triggered, this, [this] { N7Click(); });
     connect(N8, &QAction::triggered, this, [this] { N8Click(); });
@@ -125,19 +136,31 @@ void PhonesPage::retranslate(i18n::Language language)
 {
     m_language = language;
     applyTexts([language](TextId id) { return i18n::Text(id, language); });
+    nameControls(language);
+}
+
+void PhonesPage::nameControls(i18n::Language language)
+{
+    using i18n::AccessibleId;
+    RzListView2->setAccessibleName(i18n::AccessibleText(AccessibleId::PhoneList, language));
+    LMDMaskEdit1->setAccessibleName(i18n::AccessibleText(AccessibleId::HomePhone, language));
+    LMDMaskEdit3->setAccessibleName(i18n::AccessibleText(AccessibleId::WorkPhone, language));
+    LMDMaskEdit2->setAccessibleName(i18n::AccessibleText(AccessibleId::MobilePhone, language));
 }
 
 void PhonesPage::applyTexts(const std::function<QString(TextId)> &text)
 {
-    RzBmpButton7->setText(text(TextId::RzBmpButton7));
+    SetCaption(RzBmpButton7, text(TextId::RzBmpButton7));
     RzBmpButton7->setToolTip(text(TextId::RzBmpButton7Hint));
     const TextId columns[] = {TextId::PhoneColumnName, TextId::PhoneColumnPhones, TextId::PhoneColumnAddress};
     for (int column = 0; column < int(std::size(columns)); ++column)
         m_phoneModel->setHeaderData(column, Qt::Horizontal, text(columns[column]));
     Label15->setText(text(TextId::Label15));
+    RzEdit3->setAccessibleName(NameFromCaption(text(TextId::Label15)));
     Label20->setText(text(TextId::Label20));
     Label13->setText(text(TextId::Label13));
-    RzBmpButton8->setText(text(TextId::RzBmpButton8));
+    RzEdit4->setAccessibleName(NameFromCaption(text(TextId::Label13)));
+    SetCaption(RzBmpButton8, text(TextId::RzBmpButton8));
     N8->setText(text(TextId::N8));
     N9->setText(text(TextId::N9));
     N10->setText(text(TextId::N10));
@@ -227,7 +250,8 @@ void PhonesPage::RzListView2KeyPress(const QString &character)
     // A burst lasts 1100 ms from its first character: a running timer is not restarted.
     if (!Timer3->isActive())
         Timer3->start();
-    RzEdit3->setText(RzEdit3->text() + character);
+    m_typeAheadEcho = RzEdit3->text() + character;
+    RzEdit3->setText(m_typeAheadEcho);
     // The list's own search looks in the column of its current cell: the names.
     const QModelIndex current = RzListView2->currentIndex();
     if (current.isValid() && current.column() != NameColumn)
@@ -236,7 +260,10 @@ void PhonesPage::RzListView2KeyPress(const QString &character)
 
 void PhonesPage::Timer3Timer()
 {
-    RzEdit3->setText(QString());
+    // The search's echo goes; a name the user has typed since stays.
+    if (!m_typeAheadEcho.isEmpty() && RzEdit3->text() == m_typeAheadEcho)
+        RzEdit3->setText(QString());
+    m_typeAheadEcho.clear();
     Timer3->stop();
 }
 
@@ -274,9 +301,8 @@ void PhonesPage::N11Click()
     if (selected.isEmpty())
         return;
     const int row = selected.first().row();
-    QWidget *window = RzListView2->window();
-    if (m_seams.messageBox->question(window, window->windowTitle(), i18n::PhoneDeleteQuestion(m_language)) !=
-        MessageBox::Yes)
+    if (m_seams.messageBox->question(RzListView2->window(), i18n::QuestionTitle(m_language),
+                                     i18n::PhoneDeleteQuestion(m_language)) != MessageBox::Yes)
         return;
     const codec::FileError error = m_book.remove(std::size_t(row));
     ReportWrite(error);

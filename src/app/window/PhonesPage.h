@@ -49,6 +49,8 @@ private:
     void CreatePopupMenu();
     void ConnectHandlers();
     void applyTexts(const std::function<QString(i18n::TextId)> &text);
+    // The names a screen reader says for the list and the phone fields.
+    void nameControls(i18n::Language language);
     // The list shows the book as held.
     void ShowPhoneBook();
     void ReportWrite(const codec::FileError &error);
@@ -83,4 +85,6 @@ private:
     QAction *N11 = nullptr;
     // The end of a burst of type-ahead.
     QTimer *Timer3 = nullptr;
+    // What the type-ahead wrote into the Name field: only that is cleared.
+    QString m_typeAheadEcho;
 };

@@ -14,6 +14,7 @@
 #include "diary/DateText.h"
 #include "diary/Diary.h"
 #include "diary/RecordEdits.h"
+#include "i18n/AccessibleTexts.h"
 #include "i18n/FileTexts.h"
 #include "i18n/WindowTexts.h"
 #include "platform/Clock.h"
@@ -25,6 +26,7 @@
 #include "widgets/Palette.h"
 #include "widgets/Pictures.h"
 #include "widgets/ReportList.h"
+#include "widgets/ToggleLabel.h"
 
 using i18n::TextId;
 
@@ -36,6 +38,7 @@ RecordsPage::RecordsPage(QWidget *sheet, diary::Diary &diary, QTimer *ticks, con
     CreateControls(sheet);
     CreatePopupMenu();
     applyTexts(i18n::LayoutText);
+    nameControls(m_language);
     ConnectHandlers();
     RzLineComboBox1->view(); // its drop-down list exists from now on and takes the window's font
     // Polished now, not at the first show: that polish would set the
@@ -56,6 +59,7 @@ void RecordsPage::CreateControls(QWidget *page)
     RzLineComboBox1->addItems(QStringList(5));
     RzLineComboBox1->setCurrentIndex(0);
     RzLineComboBox1->setMaxVisibleItems(5);
+    Label10->setBuddy(RzLineComboBox1); // its label for a screen reader
     RzDateTimePicker4 = Place(new DatePicker(Panel3, BandBlue), "RzDateTimePicker4", 207, 1, 78, 23);
     RzDateTimePicker4->setWeekNumbersShown(true);
     RzDateTimePicker4->setTodaySource(ClockToday(m_seams.clock));
@@ -80,7 +84,8 @@ void RecordsPage::CreateControls(QWidget *page)
 
     Label23 = MakeLabel(page, "Label23", QString(), 16, 310, 385, 13);
     SetTextColor(Label23, Grey);
-    Label25 = MakeLabel(page, "Label25", QStringLiteral("     stay on top      "), 415, 310, 68, 11);
+    Label25 = Place(new ToggleLabel(QStringLiteral("     stay on top      "), page), "Label25", 415, 310, 68, 11);
+    Label25->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label25->setFont(SmallFont());
     QPalette colours = Label25->palette();
     colours.setColor(QPalette::Window, BandBlue);
@@ -93,6 +98,7 @@ void RecordsPage::CreateControls(QWidget *page)
     m_frames.add(8, page, 15, 62, 467, 243);
     m_frames.add(25, page, 414, 309, 70, 13);
     m_frames.lowerAll();
+    ChainTabOrder({RzLineComboBox1, RzDateTimePicker4, RzListView1, Label25});
 }
 
 void RecordsPage::CreatePopupMenu()
@@ -122,12 +128,7 @@ void RecordsPage::ConnectHandlers()
     connect(N13, &QAction::triggered, this, [this] { N13Click(); });
     connect(RzListView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu2->popup(RzListView1->viewport()->mapToGlobal(pos)); });
-    WatchEvents(Label25, QEvent::MouseButtonRelease, [this](QEvent *event) {
-        const auto *click = static_cast<QMouseEvent *>(event);
-        if (click->button() == Qt::LeftButton && Label25->rect().contains(click->position().toPoint()))
-            emit stayOnTopClicked();
-        return true;
-    });
+    connect(Label25, &ToggleLabel::clicked, this, &RecordsPage::stayOnTopClicked);
 }
 
 void RecordsPage::Init()
@@ -141,11 +142,22 @@ void RecordsPage::retranslate(i18n::Language language)
 {
     m_language = language;
     applyTexts([language](TextId id) { return i18n::Text(id, language); });
+    nameControls(language);
+}
+
+void RecordsPage::nameControls(i18n::Language language)
+{
+    using i18n::AccessibleId;
+    RzDateTimePicker4->setAccessibleName(i18n::AccessibleText(AccessibleId::RecordsDatePicker, language));
+    RzDateTimePicker4->setRefusalText(i18n::DateRefusedText(language));
+    RzListView1->setAccessibleName(i18n::AccessibleText(AccessibleId::RecordsList, language));
+    Label25->setAccessibleName(i18n::AccessibleText(AccessibleId::StayOnTop, language));
 }
 
 void RecordsPage::applyTexts(const std::function<QString(TextId)> &text)
 {
     Label10->setText(text(TextId::Label10));
+    RzLineComboBox1->setAccessibleName(NameFromCaption(text(TextId::Label10)));
     const TextId filters[] = {TextId::FilterToday, TextId::FilterTomorrow, TextId::FilterNotReminded,
                               TextId::FilterByDate, TextId::FilterAll};
     for (int index = 0; index < int(std::size(filters)); ++index)
@@ -179,7 +191,7 @@ void RecordsPage::showTodayLine(const QString &line)
 
 void RecordsPage::showStayOnTop(bool onTop)
 {
-    SetTextColor(Label25, onTop ? palette::Black : palette::Grey);
+    Label25->setChecked(onTop);
 }
 
 int RecordsPage::shownRowCount() const

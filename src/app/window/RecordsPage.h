@@ -14,6 +14,7 @@ class QLabel;
 class QMenu;
 class QTimer;
 class Band;
+class ToggleLabel;
 class DatePicker;
 class HeldBoxes;
 class RecordTableModel;
@@ -63,6 +64,8 @@ private:
     void CreatePopupMenu();
     void ConnectHandlers();
     void applyTexts(const std::function<QString(i18n::TextId)> &text);
+    // The names a screen reader says for the controls without a caption.
+    void nameControls(i18n::Language language);
     // The texts of the list's selected row; false when none is selected.
     bool selectedRow(diary::VisibleRow *row) const;
     // The selected row, once the user said Yes to the question about it.
@@ -93,7 +96,7 @@ private:
     ReportList *RzListView1 = nullptr;
     ReportList *RzListView3 = nullptr;
     QLabel *Label23 = nullptr;
-    QLabel *Label25 = nullptr;
+    ToggleLabel *Label25 = nullptr;
     // The list's menu.
     QMenu *PopupMenu2 = nullptr;
     QAction *N3 = nullptr;

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "i18n/AccessibleTexts.h"
 #include "platform/AlarmSound.h"
 #include "reminder/Reminded.h"
 #include "widgets/Band.h"
@@ -31,6 +32,8 @@ ReminderPage::ReminderPage(QWidget *sheet, const WindowSeams &seams) : QObject(s
 {
     CreateControls(sheet);
     Label12->setText(i18n::LayoutText(TextId::Label12));
+    Memo2->setAccessibleName(i18n::AccessibleText(i18n::AccessibleId::ReminderText, i18n::Russian));
+    RzBmpButton5->setAccessibleName(NameFromCaption(RzBmpButton5->text()));
     Timer2 = MakeTimer(this, "Timer2", 5010);
     Timer5 = MakeTimer(this, "Timer5", 200);
     // The wave lasts a little longer than its repetition's period, so the
@@ -65,6 +68,7 @@ void ReminderPage::CreateControls(QWidget *page)
 void ReminderPage::retranslate(i18n::Language language)
 {
     Label12->setText(i18n::Text(TextId::Label12, language));
+    Memo2->setAccessibleName(i18n::AccessibleText(i18n::AccessibleId::ReminderText, language));
 }
 
 void ReminderPage::applyBlackBorders()

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "Accessibility.h"
 #include "AddRecordPage.h"
 #include "HistoryPage.h"
 #include "MessageBox.h"
@@ -24,6 +26,7 @@
 #include "PhonesPage.h"
 #include "RecordsPage.h"
 #include "ReminderPage.h"
+#include "QtTranslations.h"
 #include "StartClock.h"
 #include "TrayIcon.h"
 #include "WindowManagerState.h"
@@ -54,6 +57,22 @@ constexpr int UnpaintedStartWait = 250; // ms
 
 enum PageIndex { RecordsIndex = 0, ReminderIndex = 3, NotepadIndex = 4, HistoryIndex = 6 };
 
+// The pages a key moves on by (+1 next, -1 previous), 0 for any other key.
+int PageStepOfKey(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier) {
+        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_PageDown)
+            return 1;
+        if (key.key() == Qt::Key_PageUp)
+            return -1;
+    }
+    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) &&
+        (key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Tab))
+        return -1;
+    return 0;
+}
+
 const QString NotificationSummary = QStringLiteral("Tolvik");
 const QString ShutDownTitle = QStringLiteral("ShutDown...");
 
@@ -83,6 +102,7 @@ TForm1::TForm1(const QString &programFolder, const WindowSeams &seams, QWidget *
       m_diary(DataPath(diary::DiaryFileName))
 {
     InitAssets();
+    InstallAccessibility();
     ReadStartOptions();
     CreateWindowFrame();
     CreateTitleStrip();
@@ -91,6 +111,7 @@ TForm1::TForm1(const QString &programFolder, const WindowSeams &seams, QWidget *
     m_records = new RecordsPage(TabSheet1, m_diary, Timer1, m_seams, m_boxes);
     GiveWindowFont(this, font());
     m_frames.lowerAll();
+    ApplyQtLanguage(m_language);
     ConnectWindowHandlers();
     FormCreate();
     Init();
@@ -257,6 +278,10 @@ void TForm1::CreatePageControl()
         *entry.page = page;
     }
     PageControl1->setCurrentIndex(RecordsIndex);
+    // The window opens with the keyboard on the tabs. The title's link
+    // comes first in the Tab order, as it stands first, but must not be
+    // where Enter lands at start.
+    PageControl1->tabBar()->setFocus();
 
     // Status bar: one line of grey text, no size grip.
     StatusBar1 = Place(new QStatusBar(this), "StatusBar1", 0, 373, 519, 18);
@@ -285,6 +310,7 @@ void TForm1::ConnectWindowHandlers()
     // the user sees; a click on it brings the window up.
     if (m_seams.notifier)
         connect(m_seams.notifier, &platform::Notifier::activated, this, &TForm1::restoreFromTray);
+    qApp->installEventFilter(this);
 }
 
 // The pages behind the first ------------------------------------------------------
@@ -353,8 +379,7 @@ HistoryPage *TForm1::historyPage()
 {
     if (!m_history) {
         m_history = new HistoryPage(TabSheet4);
-        if (m_blackBorders)
-            m_history->applyBlackBorders();
+        ShowStateOn(m_history);
     }
     return m_history;
 }
@@ -405,6 +430,7 @@ void TForm1::ApplyLanguage(i18n::Language language)
     m_language = language;
     m_languageApplied = true;
     m_boxes.setLanguage(language);
+    ApplyQtLanguage(language);
 
     // The application's title goes first: the window title is shown with it.
     QGuiApplication::setApplicationDisplayName(i18n::Text(TextId::ApplicationTitle, language));
@@ -426,8 +452,19 @@ void TForm1::ApplyLanguage(i18n::Language language)
         m_notepad->retranslate(language);
     if (m_phones)
         m_phones->retranslate(language);
+    if (m_history)
+        m_history->retranslate(language);
     if (m_tray)
         m_tray->retranslate(language);
+}
+
+void TForm1::ApplyQtLanguage(i18n::Language language)
+{
+    UseQtTranslations(language);
+    // Boxes and choosers made from now on, and the window's own pickers
+    // with their calendars, name months and days in the window's language.
+    QLocale::setDefault(QtLocale(language));
+    setLocale(QtLocale(language));
 }
 
 void TForm1::ApplyBlackBorders()
@@ -467,6 +504,28 @@ void TForm1::PageControl1Change(int index)
     StatusBar1->showMessage(i18n::PageHint(m_language, index));
     if (index == HistoryIndex)
         m_history->startBanner();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every control of the window is looked at, the lists, the filter and
+    // the pickers among them, which keep Ctrl+Tab for themselves; a popup
+    // (a drop-down list, a calendar) is a window of its own and keeps its keys.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == this) {
+        if (const int step = PageStepOfKey(*static_cast<QKeyEvent *>(event))) {
+            StepPage(step);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::StepPage(int step)
+{
+    const int count = PageControl1->count();
+    // The tab widget's own change: PageControl1Change runs as for a click.
+    PageControl1->setCurrentIndex((PageControl1->currentIndex() + step + count) % count);
 }
 
 void TForm1::ShowPage(int index)

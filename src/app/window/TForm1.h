@@ -148,6 +148,13 @@ private:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp change the page from
+    // any control of the window, before the control sees them.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The page `step` pages on, round the end, as a click on its tab.
+    void StepPage(int step);
+    // Qt's own texts and the calendars' names in the window's language.
+    void ApplyQtLanguage(i18n::Language language);
     // Hides the window into the tray once the minimise has settled.
     void HideIntoTray();
 
