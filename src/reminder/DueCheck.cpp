@@ -36,12 +36,9 @@ DueTest::DueTest(std::optional<WallMinute> latestChecked, const QDateTime &now,
     m_clockText = diary::TimeOfDayText(minuteOfDay);
     m_today.dateText = diary::ShortDateText(now.date());
 
-    // The first minute this tick checks. A clock set backwards checks nothing.
+    // The first minute this tick checks. A clock set backwards checks its own
+    // minute and goes on from there: the records it reminded left the diary.
     WallMinute first = m_minute;
-    if (latestChecked && *latestChecked > m_minute) {
-        m_latestChecked = *latestChecked;
-        return;
-    }
     if (latestChecked && *latestChecked < m_minute)
         first = std::max(*latestChecked + 1, m_minute - LongestLateMinutes);
     m_latestChecked = m_minute;
@@ -86,7 +83,7 @@ bool DueTest::isHeldBack(const diary::DiaryRecord &record) const
 DueTest DueTracker::beginTick(const QDateTime &now)
 {
     const WallMinute minute = WallMinuteOf(now);
-    if (m_latestChecked && minute > *m_latestChecked)
+    if (m_latestChecked && minute != *m_latestChecked)
         m_heldBack.clear();
     DueTest test(m_latestChecked, now, &m_heldBack);
     m_latestChecked = test.latestChecked();

@@ -20,10 +20,10 @@
 //   - a tick checks the minutes after the latest minute checked so far, up to
 //     and including its own; a tick within that same latest minute checks it
 //     again, so a record added during the minute still falls due in it;
-//   - a clock set backwards checks nothing until it reaches the latest minute
-//     checked again: no minute is checked twice across such a jump, so no
-//     record comes twice; records added meanwhile for those minutes show as
-//     not reminded, like any record whose minute has passed;
+//   - a clock set backwards (a time server's step, a zone to the west, the
+//     hour repeated when summer time ends) checks the tick's own minute and
+//     goes on forward from it: a record falls due in the minute the clock now
+//     reads. A reminded record has left the diary, so it cannot come twice;
 //   - a gap is made up for at most one day back (a suspend over a weekend, or
 //     a clock that jumps years ahead, does not bring up the whole diary);
 //     older records show as not reminded.
@@ -41,8 +41,8 @@ inline constexpr int LongestLateMinutes = 24 * 60;
 // unless the record is due and late.
 class DueTest {
 public:
-    // `latestChecked` is the latest minute an earlier tick checked, none at the
-    // first tick. `heldBack` (may be null) lists records already reminded in
+    // `latestChecked` is the minute the tick before checked last (its own),
+    // none at the first tick. `heldBack` (may be null) lists records already reminded in
     // the latest minute that are still in the list; it must outlive the test.
     DueTest(std::optional<WallMinute> latestChecked, const QDateTime &now,
             const std::vector<diary::DiaryRecord> *heldBack = nullptr);
@@ -87,7 +87,8 @@ public:
     DueTest beginTick(const QDateTime &now);
 
     // A record reminded in this tick whose removal could not be written stays
-    // in the diary: it is not due again in the ticks left of its minute.
+    // in the diary: it is not due again in the ticks left of its minute (it
+    // may be again should the clock come back to that minute).
     void holdBack(const diary::DiaryRecord &record);
 
 private:

@@ -96,7 +96,7 @@ private slots:
     void yearlyCopyAtEnd();
     void gapRemindedLate_data();
     void gapRemindedLate();
-    void clockSetBackRemindsNothingTwice();
+    void clockSetBackFollowsWallClock();
     void reminderWhileCloseQuestionOpen();
     void reminderWhileStartErrorBoxOpen();
     void rewriteFailureKeepsRecord_data();
@@ -429,10 +429,10 @@ void TestReminderWindow::gapRemindedLate()
     QVERIFY(fixture.readFile(QStringLiteral("tolvik.dat")).contains("before the evening start"));
 }
 
-// A clock set back an hour checks no minute a second time: a record put back
-// for a minute already checked is not reminded again, and neither is one
-// whose minute passed before the start.
-void TestReminderWindow::clockSetBackRemindsNothingTwice()
+// A clock set back an hour goes by the minutes it reads again: a record for
+// one of them (the one reminded before, added anew, and one whose minute
+// passed before the start) falls due on time in that minute, once.
+void TestReminderWindow::clockSetBackFollowsWallClock()
 {
     WindowFixture fixture;
     const QByteArray early = Record("03.02.2004", "09:30", "before the start");
@@ -448,10 +448,10 @@ void TestReminderWindow::clockSetBackRemindsNothingTwice()
     fixture.writeFile(QStringLiteral("tolvik.dat"), early + due);
     form.ListUpdate();
     TickEveryMinute(fixture, Feb3(9, 5, 30), Feb3(10, 6, 30));
-    QCOMPARE(MemoLines(form), Reminded("once"));
-    QCOMPARE(fixture.fakes.launcher.launched, QStringList{"/run/me"});
-    QCOMPARE(fixture.fakes.notifier.notifications.size(), 1);
-    QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), early + due);
+    QCOMPARE(MemoLines(form), Reminded("once") + Reminded("before the start") + Reminded("once"));
+    QCOMPARE(fixture.fakes.launcher.launched, (QStringList{"/run/me", "/run/me"}));
+    QCOMPARE(fixture.fakes.notifier.notifications.size(), 3);
+    QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), QByteArray());
     QCOMPARE(Find<QLabel>(form, "Label6")->text(), QStringLiteral("10:06"));
 }
 

@@ -1,3 +1,4 @@
+#include <QTimeZone>
 #include <QtTest>
 
 #include "reminder/DueCheck.h"
@@ -44,9 +45,14 @@ QStringList Texts(const UnvisibleList &list)
     return texts;
 }
 
+// "dd.MM.yyyy hh:mm:ss" on the local wall clock, or an instant read in a
+// zone, "2021-10-31T00:40:00Z@Europe/Berlin", for the zone's own wall clock.
 QDateTime At(const QString &text)
 {
-    const QDateTime time = QDateTime::fromString(text, QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    const QString zone = text.section(QLatin1Char('@'), 1);
+    const QDateTime time = zone.isEmpty() ? QDateTime::fromString(text, QStringLiteral("dd.MM.yyyy hh:mm:ss"))
+                                          : QDateTime::fromString(text.section(QLatin1Char('@'), 0, 0), Qt::ISODate)
+                                                .toTimeZone(QTimeZone(zone.toLatin1()));
     if (!time.isValid())
         qFatal("bad tick %s", qPrintable(text));
     return time;
@@ -151,6 +157,40 @@ void TstReminder::ticks_data()
         << QStringList{"03.02.2004 10:30:00", "03.02.2004 11:00:00", "03.02.2004 10:00:00", "03.02.2004 10:30:00",
                        "03.02.2004 10:45:00", "03.02.2004 11:00:30", "03.02.2004 11:30:00"}
         << QStringList{"0: X", "1: [10:45] Y", "6: Z"} << QStringList{"03.02.2005 10:45|Y|100"};
+    QTest::newRow("clock stepped back 10 minutes: the minutes it reads again")
+        << QStringList{"03.02.2004 10:12|Two minutes on|000", "03.02.2004 10:15|Passed|000",
+                       "03.02.2004 10:21|Next|000"}
+        << QStringList{"03.02.2004 10:19:00", "03.02.2004 10:20:00", "03.02.2004 10:10:00",
+                       "03.02.2004 10:11:00", "03.02.2004 10:12:00", "03.02.2004 10:21:00"}
+        << QStringList{"4: Two minutes on", "5: [10:15] Passed", "5: Next"} << QStringList{};
+    QTest::newRow("zone changed from Berlin to New York")
+        << QStringList{"05.03.2024 17:00|Berlin|000", "05.03.2024 11:02|New York|000", "05.03.2024 17:01|Gone by|000"}
+        << QStringList{"2024-03-05T16:00:00Z@Europe/Berlin", "2024-03-05T16:00:30Z@America/New_York",
+                       "2024-03-05T16:01:00Z@America/New_York", "2024-03-05T16:02:00Z@America/New_York"}
+        << QStringList{"0: Berlin", "3: New York"} << QStringList{"05.03.2024 17:01|Gone by|000"};
+    QTest::newRow("the hour repeated when summer time ends")
+        << QStringList{"31.10.2021 02:40|Summer|000", "31.10.2021 02:10|Winter|000", "31.10.2021 03:00|Three|000"}
+        << QStringList{"2021-10-31T00:30:00Z@Europe/Berlin", "2021-10-31T00:40:00Z@Europe/Berlin",
+                       "2021-10-31T00:59:59Z@Europe/Berlin", "2021-10-31T01:00:00Z@Europe/Berlin",
+                       "2021-10-31T01:10:00Z@Europe/Berlin", "2021-10-31T02:00:00Z@Europe/Berlin"}
+        << QStringList{"1: Summer", "4: Winter", "5: Three"} << QStringList{};
+    QTest::newRow("clock set back over the new year")
+        << QStringList{"31.12.2004 23:59|Old year|000", "01.01.2005 00:04|New year|000"}
+        << QStringList{"01.01.2005 00:02:00", "31.12.2004 23:58:00", "31.12.2004 23:59:00", "01.01.2005 00:04:00"}
+        << QStringList{"2: Old year", "3: New year"} << QStringList{};
+    QTest::newRow("yearly 29 February after the clock was set back")
+        << QStringList{"29.02.2004 09:05|Leap day|111"}
+        << QStringList{"29.02.2004 09:10:00", "29.02.2004 09:00:00", "29.02.2004 09:05:00"}
+        << QStringList{"2: Leap day"} << QStringList{"28.02.2005 09:05|Leap day|111"};
+    QTest::newRow("sleep of hours") << QStringList{"03.02.2004 12:59|Lunch|000", "03.02.2004 08:00|Before|000",
+                                                   "03.02.2004 09:00|Nine|000", "03.02.2004 13:30|Now|000"}
+                                    << QStringList{"03.02.2004 08:00:00", "03.02.2004 13:30:20"}
+                                    << QStringList{"0: Before", "1: [12:59] Lunch", "1: [09:00] Nine", "1: Now"}
+                                    << QStringList{};
+    QTest::newRow("sleep across the new year")
+        << QStringList{"31.12.2004 23:59|Old year|000", "01.01.2005 00:00|Midnight|000", "01.01.2005 00:03|Now|000"}
+        << QStringList{"31.12.2004 23:58:00", "01.01.2005 00:03:00"}
+        << QStringList{"1: [31.12.2004 23:59] Old year", "1: [00:00] Midnight", "1: Now"} << QStringList{};
     QTest::newRow("across midnight") << QStringList{"14.03.2004 23:55|Late evening|000", "15.03.2004 00:05|Early|000",
                                                     "14.03.2004 23:45|Before start|000", "15.03.2004 00:10|Now|000",
                                                     "14.03.2004 23:50|On time|000"}
@@ -193,22 +233,27 @@ void TstReminder::recordLeftInList_data()
     QTest::newRow("its minute checked at every tick of it")
         << "03.02.2004 10:00|R|000" << QStringList{"03.02.2004 10:00:10", "03.02.2004 10:00:50", "03.02.2004 10:01:00"}
         << QList<int>{0, 1};
-    QTest::newRow("clock set back an hour: nothing twice")
+    QTest::newRow("clock set back an hour: its minute checked again")
         << "03.02.2004 10:30|R|000"
         << QStringList{"03.02.2004 10:30:00", "03.02.2004 11:00:00", "03.02.2004 10:00:00", "03.02.2004 10:30:00",
                        "03.02.2004 10:59:59", "03.02.2004 11:00:01", "03.02.2004 11:01:00"}
-        << QList<int>{0};
-    QTest::newRow("clock set back: late minutes not made up twice")
+        << QList<int>{0, 3};
+    QTest::newRow("clock set back: the gap from its new minute")
         << "03.02.2004 10:45|R|000"
         << QStringList{"03.02.2004 10:30:00", "03.02.2004 11:00:00", "03.02.2004 10:00:00", "03.02.2004 11:00:30",
                        "03.02.2004 11:01:00"}
-        << QList<int>{1};
+        << QList<int>{1, 3};
+    QTest::newRow("the hour repeated when summer time ends: checked twice")
+        << "31.10.2021 02:40|R|000"
+        << QStringList{"2021-10-31T00:40:00Z@Europe/Berlin", "2021-10-31T01:00:00Z@Europe/Berlin",
+                       "2021-10-31T01:40:00Z@Europe/Berlin"}
+        << QList<int>{0, 2};
     QTest::newRow("clock set back, then past the latest minute checked")
         << "03.02.2004 11:30|R|000"
         << QStringList{"03.02.2004 11:00:00", "03.02.2004 10:00:00", "03.02.2004 11:29:59", "03.02.2004 11:30:00"}
         << QList<int>{3};
-    QTest::newRow("gap after the clock was set back starts at the latest minute checked")
-        << "03.02.2004 11:10|R|000" << QStringList{"03.02.2004 11:00:00", "03.02.2004 10:00:00", "03.02.2004 11:20:00"}
+    QTest::newRow("gap after the clock was set back starts at its new minute")
+        << "03.02.2004 10:30|R|000" << QStringList{"03.02.2004 11:00:00", "03.02.2004 10:00:00", "03.02.2004 10:40:00"}
         << QList<int>{2};
 }
 
