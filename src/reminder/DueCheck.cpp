@@ -38,41 +38,51 @@ DueTest::DueTest(std::optional<WallMinute> latestChecked, const QDateTime &now,
 
     // The first minute this tick checks. A clock set backwards checks its own
     // minute and goes on from there: the records it reminded left the diary.
-    WallMinute first = m_minute;
+    m_first = m_minute;
     if (latestChecked && *latestChecked < m_minute)
-        first = std::max(*latestChecked + 1, m_minute - LongestLateMinutes);
+        m_first = *latestChecked + 1;
     m_latestChecked = m_minute;
 
-    const WallMinute todayStart = m_minute - minuteOfDay;
-    m_today.firstMinute = int(std::max(first, todayStart) - todayStart);
+    m_todayStart = m_minute - minuteOfDay;
+    m_today.firstMinute = int(std::max(m_first, m_todayStart) - m_todayStart);
     m_today.lastMinute = minuteOfDay;
-    if (first < todayStart) {
-        m_dayBefore.dateText = diary::ShortDateText(now.date().addDays(-1));
-        m_dayBefore.firstMinute = int(first - (todayStart - MinutesPerDay));
-        m_dayBefore.lastMinute = MinutesPerDay - 1;
-    }
 }
 
-bool DueTest::isDue(const diary::DiaryRecord &record, QString *lateMark) const
+Due DueTest::check(const diary::DiaryRecord &record, QString *lateMark) const
 {
-    const bool today = m_today.firstMinute <= m_today.lastMinute && SameText(record.date, m_today.dateText);
-    const bool dayBefore =
-        !today && m_dayBefore.firstMinute <= m_dayBefore.lastMinute && SameText(record.date, m_dayBefore.dateText);
-    if (!today && !dayBefore)
-        return false;
-    const CheckedDay &day = today ? m_today : m_dayBefore;
-    const std::optional<int> minute = diary::ParseTimeOfDay(record.time);
-    if (!minute || *minute < day.firstMinute || *minute > day.lastMinute || isHeldBack(record))
-        return false;
-    if (lateMark) {
-        if (today && *minute == m_today.lastMinute)
-            lateMark->clear();
-        else if (today)
+    if (m_today.firstMinute <= m_today.lastMinute && SameText(record.date, m_today.dateText)) {
+        const std::optional<int> minute = diary::ParseTimeOfDay(record.time);
+        if (!minute || *minute < m_today.firstMinute || *minute > m_today.lastMinute || isHeldBack(record))
+            return Due::No;
+        if (*minute == m_today.lastMinute) {
+            if (lateMark)
+                lateMark->clear();
+            return Due::OnTime;
+        }
+        if (lateMark)
             *lateMark = QLatin1Char('[') + record.time + QStringLiteral("] ");
-        else
-            *lateMark = QLatin1Char('[') + record.date + QLatin1Char(' ') + record.time + QStringLiteral("] ");
+        return lateKind();
     }
-    return true;
+    if (!earlierMinute(record) || isHeldBack(record))
+        return Due::No;
+    if (lateMark)
+        *lateMark = QLatin1Char('[') + record.date + QLatin1Char(' ') + record.time + QStringLiteral("] ");
+    return lateKind();
+}
+
+std::optional<WallMinute> DueTest::earlierMinute(const diary::DiaryRecord &record) const
+{
+    // Only the clock's own form "dd.MM.yyyy" names a day, as for today.
+    if (m_first >= m_todayStart || record.date.size() != 10)
+        return std::nullopt;
+    const std::optional<QDate> date = diary::ParseShortDate(record.date);
+    const std::optional<int> minute = diary::ParseTimeOfDay(record.time);
+    if (!date || !minute)
+        return std::nullopt;
+    const WallMinute wall = date->toJulianDay() * MinutesPerDay + *minute;
+    if (wall < m_first || wall >= m_todayStart)
+        return std::nullopt;
+    return wall;
 }
 
 bool DueTest::isHeldBack(const diary::DiaryRecord &record) const

@@ -24,9 +24,9 @@
 //     hour repeated when summer time ends) checks the tick's own minute and
 //     goes on forward from it: a record falls due in the minute the clock now
 //     reads. A reminded record has left the diary, so it cannot come twice;
-//   - a gap is made up for at most one day back (a suspend over a weekend, or
-//     a clock that jumps years ahead, does not bring up the whole diary);
-//     older records show as not reminded.
+//   - the whole gap is made up for. When it is longer than a day (a suspend
+//     over a weekend, a clock that jumps ahead), its late records are "missed
+//     long ago": the window lists them in one notice, not one alarm each.
 namespace reminder {
 
 // A minute of the wall clock as one number: days of the Julian calendar times
@@ -34,8 +34,16 @@ namespace reminder {
 using WallMinute = qint64;
 WallMinute WallMinuteOf(const QDateTime &time);
 
-// How far back a gap is made up for.
+// A gap longer than this makes its late records "missed long ago".
 inline constexpr int LongestLateMinutes = 24 * 60;
+
+// What a tick makes of one record.
+enum class Due {
+    No,
+    OnTime,        // the record of the tick's own minute
+    Late,          // its minute fell into a gap of at most a day
+    MissedLongAgo, // its minute fell into a gap longer than a day
+};
 
 // The test of one tick. Built once per tick; testing a record builds no text
 // unless the record is due and late.
@@ -50,7 +58,15 @@ public:
     // True when the record falls due in this tick. A late record's mark is its
     // time in brackets, "[09:05] " (with its date, "[14.03.2004 23:55] ", for a
     // record of the day before); an on-time record's mark is empty.
-    bool isDue(const diary::DiaryRecord &record, QString *lateMark = nullptr) const;
+    bool isDue(const diary::DiaryRecord &record, QString *lateMark = nullptr) const
+    {
+        return check(record, lateMark) != Due::No;
+    }
+    // The same, saying how the record is due.
+    Due check(const diary::DiaryRecord &record, QString *lateMark = nullptr) const;
+
+    // Whether this tick makes up for a gap longer than a day.
+    bool longGap() const { return m_minute - m_first > LongestLateMinutes; }
 
     // The clock's texts of this tick, for the clock label and the today line.
     const QString &todayText() const { return m_today.dateText; }
@@ -70,12 +86,16 @@ private:
     };
 
     bool isHeldBack(const diary::DiaryRecord &record) const;
+    // The record's minute when it falls before today and inside the gap.
+    std::optional<WallMinute> earlierMinute(const diary::DiaryRecord &record) const;
+    Due lateKind() const { return longGap() ? Due::MissedLongAgo : Due::Late; }
 
     WallMinute m_minute = 0;
+    WallMinute m_first = 0; // the first minute this tick checks
+    WallMinute m_todayStart = 0;
     WallMinute m_latestChecked = 0;
     QString m_clockText;
     CheckedDay m_today;
-    CheckedDay m_dayBefore;
     const std::vector<diary::DiaryRecord> *m_heldBack = nullptr;
 };
 

@@ -59,4 +59,11 @@ const QStringList &PowerOffLines()
     return lines;
 }
 
+const QStringList &MissedLines()
+{
+    static const QStringList lines{QStringLiteral("!!!Пропущенные напоминания!!!"),
+                                   QStringLiteral("!!!Missed reminders!!!"), QString()};
+    return lines;
+}
+
 } // namespace reminder

@@ -37,4 +37,8 @@ QStringList MessageLines(const QString &msg, const QString &lateMark = {});
 const QStringList &SoundLines();
 const QStringList &PowerOffLines();
 
+// The heading of the one notice that lists the records a gap longer than a
+// day missed; both languages, like the lines above.
+const QStringList &MissedLines();
+
 } // namespace reminder

@@ -97,6 +97,7 @@ private slots:
     void gapRemindedLate_data();
     void gapRemindedLate();
     void clockSetBackFollowsWallClock();
+    void longSleepOneNotice();
     void reminderWhileCloseQuestionOpen();
     void reminderWhileStartErrorBoxOpen();
     void rewriteFailureKeepsRecord_data();
@@ -453,6 +454,39 @@ void TestReminderWindow::clockSetBackFollowsWallClock()
     QCOMPARE(fixture.fakes.notifier.notifications.size(), 3);
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), QByteArray());
     QCOMPARE(Find<QLabel>(form, "Label6")->text(), QStringLiteral("10:06"));
+}
+
+// A suspend from Friday 17:00 to Monday 08:00 makes up for the whole gap:
+// the records it missed come in one notice and one notification, with no
+// alarm, launch or power-off; the record of the wake's own minute comes as
+// usual after it.
+void TestReminderWindow::longSleepOneNotice()
+{
+    WindowFixture fixture;
+    const QByteArray before = Record("05.03.2004", "16:59", "before the suspend");
+    const QByteArray later = Record("08.03.2004", "08:01", "monday later");
+    fixture.writeFile(QStringLiteral("tolvik.dat"),
+                      before + Record("05.03.2004", "18:00", "friday", "/run/friday", "0110000000") +
+                          Record("06.03.2004", "10:00", "saturday", "(null)", "1000000000") +
+                          Record("07.03.2004", "23:59", "(null)", "(null)", "0010000000") + later +
+                          Record("08.03.2004", "08:00", "monday now", "/run/monday"));
+    fixture.fakes.clock.setNow(At(5, 3, 2004, 17, 0));
+    TForm1 &form = fixture.start();
+    form.Timer1Timer();
+
+    fixture.fakes.clock.setNow(At(8, 3, 2004, 8, 0, 5));
+    form.Timer1Timer();
+    const QStringList missed = QStringList{"!!!Пропущенные напоминания!!!", "!!!Missed reminders!!!", ""} +
+                               Reminded("[05.03.2004 18:00] friday") + Reminded("[06.03.2004 10:00] saturday") +
+                               Reminded(QString());
+    QCOMPARE(MemoLines(form), missed + Reminded("monday now"));
+    QCOMPARE(fixture.fakes.notifier.notifications,
+             (QStringList{"Tolvik|[05.03.2004 18:00] friday\n[06.03.2004 10:00] saturday", "Tolvik|monday now"}));
+    QCOMPARE(fixture.fakes.launcher.launched, QStringList{"/run/monday"});
+    QCOMPARE(fixture.fakes.alarm.plays, 0);
+    QVERIFY(!Find<QTimer>(form, "Timer4")->isActive());
+    QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")),
+             before + later + Record("06.03.2005", "10:00", "saturday", "(null)", "1000000000"));
 }
 
 // The close question's box runs the event loop while it waits for an answer:

@@ -60,7 +60,8 @@ QDateTime At(const QString &text)
 
 // The ticks as the window runs them: one test a tick, and the list walked with
 // the same index after each reminded record, which leaves the list. Gives
-// "tick: message line" for every reminder.
+// "tick: message line" for every reminder, "tick: missed message line" for a
+// record missed long ago.
 QStringList RunTicks(UnvisibleList &list, const QStringList &ticks)
 {
     reminder::DueTracker tracker;
@@ -69,9 +70,11 @@ QStringList RunTicks(UnvisibleList &list, const QStringList &ticks)
         const reminder::DueTest test = tracker.beginTick(At(ticks[tick]));
         QString lateMark;
         for (std::size_t i = 0; i < list.size();) {
-            if (test.isDue(list[i], &lateMark)) {
+            const reminder::Due due = test.check(list[i], &lateMark);
+            if (due != reminder::Due::No) {
                 const DiaryRecord record = reminder::TakeReminded(list, i);
-                reminded << QStringLiteral("%1: %2%3").arg(tick).arg(lateMark, record.msg);
+                const QString missed = due == reminder::Due::MissedLongAgo ? QStringLiteral("missed ") : QString();
+                reminded << QStringLiteral("%1: %2%3%4").arg(tick).arg(missed, lateMark, record.msg);
             } else {
                 ++i;
             }
@@ -202,12 +205,44 @@ void TstReminder::ticks_data()
         << QStringList{"15.03.2004 00:00|Midnight|000", "14.03.2004 23:59|Last minute|000"}
         << QStringList{"14.03.2004 23:59:59", "15.03.2004 00:00:00"} << QStringList{"0: Last minute", "1: Midnight"}
         << QStringList{};
-    QTest::newRow("gap longer than a day: one day made up for")
-        << QStringList{"02.03.2004 08:59|Too old|000", "02.03.2004 09:00|A day late|000",
-                       "03.03.2004 08:00|An hour late|000", "01.03.2004 10:30|Two days late|000"}
+    QTest::newRow("gap longer than a day: all of it, missed long ago")
+        << QStringList{"02.03.2004 08:59|A day and a minute late|000",
+                       "02.03.2004 09:00|A day late|000",
+                       "03.03.2004 08:00|An hour late|000",
+                       "01.03.2004 10:30|Two days late|000",
+                       "03.03.2004 09:00|Now|000",
+                       "01.03.2004 10:00|Before|000"}
         << QStringList{"01.03.2004 10:00:00", "03.03.2004 09:00:00"}
-        << QStringList{"1: [02.03.2004 09:00] A day late", "1: [08:00] An hour late"}
-        << QStringList{"02.03.2004 08:59|Too old|000", "01.03.2004 10:30|Two days late|000"};
+        << QStringList{"0: Before",
+                       "1: missed [02.03.2004 08:59] A day and a minute late",
+                       "1: missed [02.03.2004 09:00] A day late",
+                       "1: missed [08:00] An hour late",
+                       "1: missed [01.03.2004 10:30] Two days late",
+                       "1: Now"}
+        << QStringList{};
+    QTest::newRow("gap of exactly a day: late, not missed")
+        << QStringList{"03.02.2004 10:01|First minute|000", "04.02.2004 09:59|Last minute|000"}
+        << QStringList{"03.02.2004 10:00:00", "04.02.2004 10:00:00"}
+        << QStringList{"1: [03.02.2004 10:01] First minute", "1: [09:59] Last minute"} << QStringList{};
+    QTest::newRow("weekend: Friday 17:00 to Monday 08:00")
+        << QStringList{"05.03.2004 16:59|Before the suspend|000",
+                       "06.03.2004 10:00|Saturday|100",
+                       "05.03.2004 18:00|Friday|000",
+                       "07.03.2004 23:59|Sunday|011",
+                       "08.03.2004 08:00|Monday now|000",
+                       "08.03.2004 07:30|Monday early|000",
+                       "08.03.2004 08:01|Monday later|000",
+                       "6.03.2004 11:00|Not the clock's form|000"}
+        << QStringList{"05.03.2004 17:00:00", "08.03.2004 08:00:05"}
+        << QStringList{"1: missed [06.03.2004 10:00] Saturday", "1: missed [05.03.2004 18:00] Friday",
+                       "1: missed [07.03.2004 23:59] Sunday", "1: Monday now", "1: missed [07:30] Monday early"}
+        << QStringList{"05.03.2004 16:59|Before the suspend|000", "08.03.2004 08:01|Monday later|000",
+                       "6.03.2004 11:00|Not the clock's form|000", "06.03.2005 10:00|Saturday|100"};
+    QTest::newRow("clock years ahead: a yearly record once a year")
+        << QStringList{"10.06.2004 12:00|Yearly|1"} << QStringList{"01.06.2004 12:00:00", "01.01.2007 12:00:00"}
+        << QStringList{"1: missed [10.06.2004 12:00] Yearly", "1: missed [10.06.2005 12:00] Yearly",
+                       "1: missed [10.06.2006 12:00] Yearly"}
+        << QStringList{"10.06.2007 12:00|Yearly|1"};
 }
 
 void TstReminder::ticks()

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include <utility>
+#include <vector>
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -670,6 +671,8 @@ void TForm1::Timer1Timer()
     // come after the walk: every record due in this tick is reminded first,
     // and no box's loop runs a tick inside this one.
     const bool holdingBefore = m_boxes.hold(true);
+    if (due.longGap())
+        RemindMissed(due);
     QString lateMark;
     // A handled record leaves the list (or, when its removal could not be
     // written, is held back), so the walk goes on at the same index; the end
@@ -678,7 +681,8 @@ void TForm1::Timer1Timer()
     std::size_t handlesLeft = m_diary.records().size();
     std::size_t index = 0;
     while (index < m_diary.records().size() && handlesLeft > 0) {
-        if (!due.isDue(m_diary.records()[index], &lateMark)) {
+        const reminder::Due kind = due.check(m_diary.records()[index], &lateMark);
+        if (kind != reminder::Due::OnTime && kind != reminder::Due::Late) {
             ++index;
             continue;
         }
@@ -729,6 +733,51 @@ void TForm1::Napominanie(int index, const QString &lateMark)
         // A second power-off record does not push the power-off back.
         if (!Timer4->isActive())
             Timer4->start();
+    }
+}
+
+// Records missed over a long suspend come as one notice, with one
+// notification: none of them rings, launches its file or powers off, since an
+// action days late would surprise more than help. They leave the diary (a
+// yearly one comes back for next year) in one rewrite.
+void TForm1::RemindMissed(const reminder::DueTest &due)
+{
+    QStringList lines;
+    QStringList summary;
+    std::vector<diary::DiaryRecord> taken;
+    QString lateMark;
+    // A yearly copy goes to the end of the list: only the records there before
+    // are walked, so a clock years ahead lists each yearly record once a year.
+    std::size_t end = m_diary.records().size();
+    for (std::size_t index = 0; index < end;) {
+        if (due.check(m_diary.records()[index], &lateMark) != reminder::Due::MissedLongAgo) {
+            ++index;
+            continue;
+        }
+        taken.push_back(reminder::TakeReminded(m_diary.records(), index));
+        --end;
+        const QStringList recordLines = reminder::MessageLines(taken.back().msg, lateMark);
+        lines += recordLines;
+        if (taken.back().msg != diary::NullText)
+            summary << recordLines.first();
+    }
+    if (taken.empty())
+        return;
+
+    restoreFromTray();
+    ShowPage(ReminderIndex);
+    reminderPage()->remind(reminder::MissedLines() + lines);
+    if (m_seams.notifier)
+        m_seams.notifier->notify(NotificationSummary, summary.join(QLatin1Char('\n')));
+    const bool ticking = Timer1->isActive();
+    Timer1->stop();
+    const bool written = WriteUnvisibleListToFile();
+    if (ticking)
+        Timer1->start();
+    ListUpdate();
+    if (!written) {
+        for (const diary::DiaryRecord &record : taken)
+            m_dueTracker.holdBack(record);
     }
 }
 

@@ -108,6 +108,8 @@ public:
     // Handles the due record at `index`; `lateMark` prefixes its message when
     // its minute passed without a tick.
     void Napominanie(int index, const QString &lateMark = {});
+    // Handles in one notice the records a gap longer than a day missed.
+    void RemindMissed(const reminder::DueTest &due);
     void Launch();
     void Timer4Timer();
     void ShutDown();
