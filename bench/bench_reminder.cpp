@@ -1,6 +1,8 @@
-// The once-a-second due check over the whole diary: one tick's test built and
-// every record tested, at 1,000, 10,000 and 100,000 records. "allocs" counts
-// the heap allocations of one tick: a few for the tick's texts, none per record.
+// The once-a-second due check: one tick's test built and the records of the
+// minutes it checks looked up in the index by minute and tested, at 1,000,
+// 10,000 and 100,000 records; and the index's rebuild, which follows a change
+// of the diary. "allocs" counts the heap allocations of one tick: a few for
+// the tick's texts and the positions found, none per record of the diary.
 #include <atomic>
 #include <cstddef>
 #include <random>
@@ -9,6 +11,7 @@
 
 #include "diary/DateText.h"
 #include "reminder/DueCheck.h"
+#include "reminder/DueIndex.h"
 
 // Every heap allocation of the process, Qt's texts included (they come from
 // malloc, not from operator new): glibc's own allocator behind a counter.
@@ -71,6 +74,8 @@ diary::UnvisibleList MakeDiary(int count)
 void RunTicks(benchmark::State &state, int gapMinutes)
 {
     const diary::UnvisibleList records = MakeDiary(int(state.range(0)));
+    reminder::DueIndex index;
+    index.rebuild(records);
     const reminder::WallMinute previous = reminder::WallMinuteOf(Now) - gapMinutes;
     long due = 0;
     long allocations = 0;
@@ -78,8 +83,8 @@ void RunTicks(benchmark::State &state, int gapMinutes)
         const long before = Allocations.load(std::memory_order_relaxed);
         const reminder::DueTest test(previous, Now);
         QString lateMark;
-        for (const diary::DiaryRecord &record : records)
-            due += test.isDue(record, &lateMark);
+        for (const std::size_t position : index.positionsIn(test))
+            due += test.isDue(records[position], &lateMark);
         allocations += Allocations.load(std::memory_order_relaxed) - before;
         benchmark::DoNotOptimize(due);
     }
@@ -99,9 +104,22 @@ void BM_DueCheckAfterGap(benchmark::State &state)
     RunTicks(state, 20);
 }
 
+// The index built anew, as after every read of the diary.
+void BM_DueIndexRebuild(benchmark::State &state)
+{
+    const diary::UnvisibleList records = MakeDiary(int(state.range(0)));
+    reminder::DueIndex index;
+    for (auto _ : state) {
+        index.rebuild(records);
+        benchmark::DoNotOptimize(index.size());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_DueCheckTick)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DueCheckAfterGap)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_DueIndexRebuild)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -10,10 +10,8 @@ namespace {
 
 constexpr int MinutesPerDay = 24 * 60;
 
-// Every record's date is tested each second, over a diary that may hold
-// 100,000 records: compared in place, the sizes first, without a call into
-// Qt's general comparison. The read shares equal dates, so most differ in
-// size or at once.
+// Compared in place, the sizes first, without a call into Qt's general
+// comparison: a walk over a whole diary stays cheap.
 bool SameText(const QString &a, const QString &b)
 {
     return a.size() == b.size() && (a.constData() == b.constData() ||
@@ -26,6 +24,18 @@ WallMinute WallMinuteOf(const QDateTime &time)
 {
     const QTime clock = time.time();
     return time.date().toJulianDay() * MinutesPerDay + clock.hour() * 60 + clock.minute();
+}
+
+std::optional<WallMinute> RecordMinute(const diary::DiaryRecord &record)
+{
+    // Ten characters with a four-digit year leave only "dd.MM.yyyy".
+    if (record.date.size() != 10)
+        return std::nullopt;
+    const std::optional<QDate> date = diary::ParseShortDate(record.date);
+    const std::optional<int> minute = diary::ParseTimeOfDay(record.time);
+    if (!date || !minute)
+        return std::nullopt;
+    return date->toJulianDay() * MinutesPerDay + *minute;
 }
 
 DueTest::DueTest(std::optional<WallMinute> latestChecked, const QDateTime &now,
@@ -72,15 +82,10 @@ Due DueTest::check(const diary::DiaryRecord &record, QString *lateMark) const
 
 std::optional<WallMinute> DueTest::earlierMinute(const diary::DiaryRecord &record) const
 {
-    // Only the clock's own form "dd.MM.yyyy" names a day, as for today.
-    if (m_first >= m_todayStart || record.date.size() != 10)
+    if (m_first >= m_todayStart)
         return std::nullopt;
-    const std::optional<QDate> date = diary::ParseShortDate(record.date);
-    const std::optional<int> minute = diary::ParseTimeOfDay(record.time);
-    if (!date || !minute)
-        return std::nullopt;
-    const WallMinute wall = date->toJulianDay() * MinutesPerDay + *minute;
-    if (wall < m_first || wall >= m_todayStart)
+    const std::optional<WallMinute> wall = RecordMinute(record);
+    if (!wall || *wall < m_first || *wall >= m_todayStart)
         return std::nullopt;
     return wall;
 }

@@ -33,6 +33,9 @@ namespace reminder {
 // 1440 plus the minute of the day. Local time, as the clock shows it.
 using WallMinute = qint64;
 WallMinute WallMinuteOf(const QDateTime &time);
+// The minute a record names, when its date is in the clock's own form
+// "dd.MM.yyyy" and its time "hh:mm"; other records never fall due.
+std::optional<WallMinute> RecordMinute(const diary::DiaryRecord &record);
 
 // A gap longer than this makes its late records "missed long ago".
 inline constexpr int LongestLateMinutes = 24 * 60;
@@ -73,6 +76,8 @@ public:
     const QString &clockText() const { return m_clockText; }
 
     WallMinute minute() const { return m_minute; }
+    // The first minute this tick checks; the last is minute().
+    WallMinute firstChecked() const { return m_first; }
     // The latest minute checked once this tick is done.
     WallMinute latestChecked() const { return m_latestChecked; }
 

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "reminder/DueCheck.h"
+#include "reminder/DueIndex.h"
 #include "reminder/Reminded.h"
 #include "reminder/Switches.h"
 
@@ -94,6 +95,8 @@ private slots:
     void recordLeftInList_data();
     void recordLeftInList();
     void heldBackRecordNotDueAgainInItsMinute();
+    void indexFindsTheTicksRecords_data();
+    void indexFindsTheTicksRecords();
     void clockTexts_data();
     void clockTexts();
     void switches_data();
@@ -328,6 +331,47 @@ void TstReminder::heldBackRecordNotDueAgainInItsMinute()
     const DiaryRecord nextDay = Record(QStringLiteral("04.02.2004 10:00|Unsaved|000"));
     tracker.holdBack(nextDay);
     QVERIFY(tracker.beginTick(At(QStringLiteral("04.02.2004 10:00:00"))).isDue(nextDay));
+}
+
+// The index gives the records a tick must test, in file order, and no other;
+// every record the tick finds due is among them.
+void TstReminder::indexFindsTheTicksRecords_data()
+{
+    QTest::addColumn<QString>("previous"); // the tick before; empty: none
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<QList<int>>("positions");
+
+    const QString tick = QStringLiteral("03.02.2004 10:00:30");
+    QTest::newRow("first tick: its own minute") << "" << tick << QList<int>{1, 4};
+    QTest::newRow("a second later") << "03.02.2004 10:00:29" << tick << QList<int>{1, 4};
+    QTest::newRow("gap of 20 minutes") << "03.02.2004 09:40:00" << tick << QList<int>{0, 1, 4, 6};
+    QTest::newRow("clock set back") << "03.02.2004 11:00:00" << tick << QList<int>{1, 4};
+    QTest::newRow("across midnight") << "02.02.2004 23:58:00"
+                                     << "03.02.2004 00:00:10" << QList<int>{5, 7};
+    QTest::newRow("over days") << "31.12.2003 10:00:00" << tick << QList<int>{0, 1, 4, 5, 6, 7, 9};
+}
+
+void TstReminder::indexFindsTheTicksRecords()
+{
+    QFETCH(QString, previous);
+    QFETCH(QString, now);
+    QFETCH(QList<int>, positions);
+
+    const UnvisibleList list =
+        Diary({"03.02.2004 09:45|0|", "03.02.2004 10:00|1|", "03.02.2004 10:01|2|", "3.02.2004 10:00|3|",
+               "03.02.2004 10:00|4|", "02.02.2004 23:59|5|", "03.02.2004 09:59|6|", "03.02.2004 00:00|7|",
+               "04.02.2004 10:00|8|", "01.01.2004 12:00|9|", "03.02.2004 9:59|10|"});
+    reminder::DueIndex index;
+    index.rebuild(list);
+    const std::optional<reminder::WallMinute> before =
+        previous.isEmpty() ? std::nullopt : std::optional(reminder::WallMinuteOf(At(previous)));
+    const reminder::DueTest test(before, At(now));
+    QList<int> found;
+    for (const std::size_t position : index.positionsIn(test))
+        found << int(position);
+    QCOMPARE(found, positions);
+    for (std::size_t position = 0; position < list.size(); ++position)
+        QVERIFY(!test.isDue(list[position]) || found.contains(int(position)));
 }
 
 void TstReminder::clockTexts_data()

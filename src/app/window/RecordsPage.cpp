@@ -206,6 +206,7 @@ void RecordsPage::ListUpdate()
     if (refresh.turnedUnreadable)
         m_boxes.show(i18n::ReadFailedMessage(m_language, QDir::toNativeSeparators(m_diary.path()), refresh.error));
     m_unvisibleModel->reload();
+    emit diaryRead();
 
     const QDate today = m_seams.clock->now().date();
     m_filter = diary::SetupFilter(RzLineComboBox1->currentIndex(), today, RzDateTimePicker4->date(), m_filter);

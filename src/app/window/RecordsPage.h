@@ -58,6 +58,8 @@ public:
 signals:
     // A click on the "stay on top" switch.
     void stayOnTopClicked();
+    // The diary's list of records was read anew.
+    void diaryRead();
 
 private:
     void CreateControls(QWidget *sheet);

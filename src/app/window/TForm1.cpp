@@ -307,6 +307,7 @@ void TForm1::ConnectWindowHandlers()
     // this signal quiet.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) { PageControl1Change(index); });
     connect(m_records, &RecordsPage::stayOnTopClicked, this, &TForm1::Label25Click);
+    connect(m_records, &RecordsPage::diaryRead, this, [this] { m_dueIndexStale = true; });
     // Where a program may not raise its own window, the notification is what
     // the user sees; a click on it brings the window up.
     if (m_seams.notifier)
@@ -675,25 +676,41 @@ void TForm1::Timer1Timer()
         RemindMissed(due);
     QString lateMark;
     // A handled record leaves the list (or, when its removal could not be
-    // written, is held back), so the walk goes on at the same index; the end
-    // is taken afresh at every step. No more records are handled than the
-    // list held, whatever a rewrite left in the file.
-    std::size_t handlesLeft = m_diary.records().size();
-    std::size_t index = 0;
-    while (index < m_diary.records().size() && handlesLeft > 0) {
-        const reminder::Due kind = due.check(m_diary.records()[index], &lateMark);
-        if (kind != reminder::Due::OnTime && kind != reminder::Due::Late) {
-            ++index;
-            continue;
-        }
+    // written, is held back), and the list is read anew: the next is looked
+    // up afresh. No more records are handled than the list held, whatever a
+    // rewrite left in the file.
+    for (std::size_t handlesLeft = m_diary.records().size(); handlesLeft > 0; --handlesLeft) {
+        const std::optional<std::size_t> index = FirstDue(due, &lateMark);
+        if (!index)
+            break;
         restoreFromTray();
         ShowPage(ReminderIndex);
-        Napominanie(int(index), lateMark);
-        --handlesLeft;
+        Napominanie(int(*index), lateMark);
     }
     m_boxes.hold(holdingBefore);
     if (!holdingBefore && !m_boxes.held().isEmpty())
         QTimer::singleShot(0, this, &TForm1::ShowPendingErrors);
+}
+
+const reminder::DueIndex &TForm1::dueIndex()
+{
+    // Records change only through a read (which says so) or a rewrite right
+    // before one; the size guards against a change not yet read back.
+    if (m_dueIndexStale || m_dueIndex.size() != m_diary.records().size()) {
+        m_dueIndex.rebuild(m_diary.records());
+        m_dueIndexStale = false;
+    }
+    return m_dueIndex;
+}
+
+std::optional<std::size_t> TForm1::FirstDue(const reminder::DueTest &due, QString *lateMark)
+{
+    for (const std::size_t index : dueIndex().positionsIn(due)) {
+        const reminder::Due kind = due.check(m_diary.records()[index], lateMark);
+        if (kind == reminder::Due::OnTime || kind == reminder::Due::Late)
+            return index;
+    }
+    return std::nullopt;
 }
 
 void TForm1::Napominanie(int index, const QString &lateMark)
@@ -746,16 +763,14 @@ void TForm1::RemindMissed(const reminder::DueTest &due)
     QStringList summary;
     std::vector<diary::DiaryRecord> taken;
     QString lateMark;
-    // A yearly copy goes to the end of the list: only the records there before
-    // are walked, so a clock years ahead lists each yearly record once a year.
-    std::size_t end = m_diary.records().size();
-    for (std::size_t index = 0; index < end;) {
-        if (due.check(m_diary.records()[index], &lateMark) != reminder::Due::MissedLongAgo) {
-            ++index;
+    // Each record taken moves the later ones up by one; a yearly copy goes to
+    // the end, past the positions walked, so a clock years ahead lists each
+    // yearly record once a year.
+    for (const std::size_t position : dueIndex().positionsIn(due)) {
+        const std::size_t index = position - taken.size();
+        if (due.check(m_diary.records()[index], &lateMark) != reminder::Due::MissedLongAgo)
             continue;
-        }
         taken.push_back(reminder::TakeReminded(m_diary.records(), index));
-        --end;
         const QStringList recordLines = reminder::MessageLines(taken.back().msg, lateMark);
         lines += recordLines;
         if (taken.back().msg != diary::NullText)

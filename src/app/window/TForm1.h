@@ -8,6 +8,7 @@
 #include "diary/Diary.h"
 #include "i18n/Texts.h"
 #include "reminder/DueCheck.h"
+#include "reminder/DueIndex.h"
 #include "settings/OptionString.h"
 
 class QLabel;
@@ -108,6 +109,10 @@ public:
     // Handles the due record at `index`; `lateMark` prefixes its message when
     // its minute passed without a tick.
     void Napominanie(int index, const QString &lateMark = {});
+    // The first record in file order that falls due (on time or late) in the
+    // tick, found through the index.
+    std::optional<std::size_t> FirstDue(const reminder::DueTest &due, QString *lateMark);
+    const reminder::DueIndex &dueIndex();
     // Handles in one notice the records a gap longer than a day missed.
     void RemindMissed(const reminder::DueTest &due);
     void Launch();
@@ -165,6 +170,9 @@ private:
     HeldBoxes m_boxes;
     diary::Diary m_diary;
     reminder::DueTracker m_dueTracker;
+    // The diary's records by minute, rebuilt after the list changed.
+    reminder::DueIndex m_dueIndex;
+    bool m_dueIndexStale = true;
 
     settings::Options m_startOptions;
     QString m_optionString;
