@@ -98,6 +98,8 @@ private slots:
     void gapRemindedLate();
     void clockSetBackFollowsWallClock();
     void longSleepOneNotice();
+    void newDateRefreshesList_data();
+    void newDateRefreshesList();
     void reminderWhileCloseQuestionOpen();
     void reminderWhileStartErrorBoxOpen();
     void rewriteFailureKeepsRecord_data();
@@ -487,6 +489,46 @@ void TestReminderWindow::longSleepOneNotice()
     QVERIFY(!Find<QTimer>(form, "Timer4")->isActive());
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")),
              before + later + Record("06.03.2005", "10:00", "saturday", "(null)", "1000000000"));
+}
+
+void TestReminderWindow::newDateRefreshesList_data()
+{
+    QTest::addColumn<QDateTime>("before");
+    QTest::addColumn<QDateTime>("after");
+    QTest::addColumn<QString>("countBefore");
+    QTest::addColumn<QString>("countAfter");
+
+    QTest::newRow("midnight") << Feb3(23, 59, 59) << At(4, 2, 2004, 0, 0) << "1"
+                              << "2";
+    QTest::newRow("new year") << At(31, 12, 2004, 23, 59, 30) << At(1, 1, 2005, 0, 0, 5) << "1"
+                              << "3";
+    QTest::newRow("clock set back over midnight") << At(4, 2, 2004, 0, 0, 30) << Feb3(23, 59) << "2"
+                                                  << "1";
+}
+
+// The Records page shows today's records: the first tick of another date
+// fills its list and counter for that date.
+void TestReminderWindow::newDateRefreshesList()
+{
+    QFETCH(QDateTime, before);
+    QFETCH(QDateTime, after);
+    QFETCH(QString, countBefore);
+    QFETCH(QString, countAfter);
+    WindowFixture fixture;
+    fixture.writeFile(QStringLiteral("tolvik.dat"),
+                      Record("03.02.2004", "10:00", "a") + Record("04.02.2004", "10:00", "b") +
+                          Record("04.02.2004", "11:00", "c") + Record("31.12.2004", "10:00", "d") +
+                          Record("01.01.2005", "10:00", "e") + Record("01.01.2005", "11:00", "f") +
+                          Record("01.01.2005", "12:00", "g"));
+    fixture.fakes.clock.setNow(before);
+    TForm1 &form = fixture.start();
+    form.Timer1Timer();
+    QCOMPARE(Find<QLabel>(form, "Label22")->text(), countBefore);
+
+    fixture.fakes.clock.setNow(after);
+    form.Timer1Timer();
+    QCOMPARE(Find<QLabel>(form, "Label22")->text(), countAfter);
+    QCOMPARE(MemoLines(form), QStringList());
 }
 
 // The close question's box runs the event loop while it waits for an answer:

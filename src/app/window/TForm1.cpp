@@ -665,6 +665,11 @@ void TForm1::Timer1Timer()
     m_records->showTodayLine(m_todayLine);
     if (m_addRecord)
         m_addRecord->showTodayLine(m_todayLine);
+    // Past midnight (or a clock set to another day) "today" names another
+    // date: the list and its counter follow now, not at the next refresh.
+    const QDate lastTickDate = std::exchange(m_lastTickDate, now.date());
+    if (lastTickDate.isValid() && lastTickDate != now.date())
+        ListUpdate();
     if (m_diary.records().empty())
         return;
 

@@ -7,6 +7,8 @@
 #include "WindowSeams.h"
 #include "diary/Diary.h"
 #include "i18n/Texts.h"
+#include <QDate>
+
 #include "reminder/DueCheck.h"
 #include "reminder/DueIndex.h"
 #include "settings/OptionString.h"
@@ -170,6 +172,8 @@ private:
     HeldBoxes m_boxes;
     diary::Diary m_diary;
     reminder::DueTracker m_dueTracker;
+    // The date of the last tick: the list follows a new date at once.
+    QDate m_lastTickDate;
     // The diary's records by minute, rebuilt after the list changed.
     reminder::DueIndex m_dueIndex;
     bool m_dueIndexStale = true;
