@@ -46,4 +46,39 @@ DiaryWrite Diary::append(const DiaryRecord &record)
     return {error.failed() ? DiaryWriteOutcome::WriteFailed : DiaryWriteOutcome::Written, error};
 }
 
+DiaryWrite Diary::remove(const DiaryRecord &record)
+{
+    return editFile(record, RemovedRecord);
+}
+
+DiaryWrite Diary::redate(const DiaryRecord &record, const QString &date)
+{
+    return editFile(record,
+                    [&date](const QByteArray &bytes, std::size_t index) { return RedatedRecord(bytes, index, date); });
+}
+
+DiaryWrite Diary::removeReminded(const DiaryRecord &record, const std::optional<DiaryRecord> &copy)
+{
+    return editFile(record, [&copy](const QByteArray &bytes, std::size_t index) {
+        const QByteArray removed = RemovedRecord(bytes, index);
+        return copy ? AppendedDiary(removed, *copy) : removed;
+    });
+}
+
+DiaryWrite Diary::editFile(const DiaryRecord &record, const Edit &edit)
+{
+    if (m_readFailed)
+        return {DiaryWriteOutcome::RefusedAfterFailedRead, {}};
+    // The file may have changed since the last read: the change applies to
+    // what it holds now, and a file that cannot be read is never written.
+    const codec::FileReadResult old = codec::ReadFileBytes(m_path, DiaryFileLimit);
+    if (old.status == codec::ReadStatus::Failed)
+        return {DiaryWriteOutcome::ReadFailed, old.error};
+    const std::optional<std::size_t> index = FindSameRecord(ParseDiary(old.bytes).records, record);
+    if (!index)
+        return {DiaryWriteOutcome::RecordGone, {}};
+    const codec::FileError error = codec::SaveFileBytes(m_path, edit(old.bytes, *index));
+    return {error.failed() ? DiaryWriteOutcome::WriteFailed : DiaryWriteOutcome::Written, error};
+}
+
 } // namespace diary

@@ -116,6 +116,8 @@ public:
     void ListUpdate();
     // Rewrites tolvik.dat from the diary held; false after an error box.
     bool WriteUnvisibleListToFile();
+    // Takes a reminded record out of the diary file, with its yearly copy.
+    bool WriteReminded(const diary::DiaryRecord &record);
 
     // Languages. ---------------------------------------------------------------
     void SetRussian();
