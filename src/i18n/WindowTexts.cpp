@@ -68,6 +68,12 @@ QString RecordGoneMessage(Language language)
                 "This entry is no longer in the diary: another program removed it. Nothing was changed.");
 }
 
+QString PhoneEntryGoneMessage(Language language)
+{
+    return Pick(language, "Этой записи уже нет в телефонной книге: её удалила другая программа. Ничего не изменено.",
+                "This entry is no longer in the phone book: another program removed it. Nothing was changed.");
+}
+
 QString LaunchPathNotStorableMessage(Language language, const QString &path)
 {
     return Pick(language, "Этот файл нельзя выбрать: в его пути есть знаки, которые дневник не может сохранить.\n%1",

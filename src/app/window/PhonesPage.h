@@ -53,6 +53,8 @@ private:
     void nameControls(i18n::Language language);
     // The list shows the book as held.
     void ShowPhoneBook();
+    // Says why an add or a delete changed nothing, when it did not.
+    void ReportChange(const phonebook::PhoneChange &change);
     void ReportWrite(const codec::FileError &error);
     void SortPhones(phonebook::PhoneColumn column);
     void ResetPhoneFields();
