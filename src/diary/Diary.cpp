@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <QHashFunctions>
+
 #include "diary/DiaryFile.h"
 #include "diary/RecordEdits.h"
 
@@ -11,7 +13,14 @@ Diary::Diary(QString path) : m_path(std::move(path)) {}
 
 DiaryRefresh Diary::read()
 {
-    DiaryReadResult read = ReadDiaryFile(m_path);
+    codec::FileReadResult file = codec::ReadFileBytes(m_path, DiaryFileLimit);
+    DiaryReadResult read = file.status == codec::ReadStatus::Read ? ParseDiary(file.bytes) : DiaryReadResult();
+    read.status = file.status;
+    read.error = file.error;
+    // Only a fingerprint is kept: a large diary is not held twice.
+    m_readStatus = file.status;
+    m_readSize = file.bytes.size();
+    m_readHash = qHash(file.bytes);
     DiaryRefresh refresh;
     const bool failedBefore = std::exchange(m_readFailed, read.status == codec::ReadStatus::Failed);
     refresh.turnedUnreadable = m_readFailed && !failedBefore;
@@ -23,6 +32,12 @@ DiaryRefresh Diary::read()
         refresh.newBadDates = read.badDates;
     }
     return refresh;
+}
+
+bool Diary::changedSinceRead() const
+{
+    const codec::FileReadResult file = codec::ReadFileBytes(m_path, DiaryFileLimit);
+    return file.status != m_readStatus || file.bytes.size() != m_readSize || qHash(file.bytes) != m_readHash;
 }
 
 DiaryWrite Diary::rewrite()

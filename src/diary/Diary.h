@@ -56,6 +56,10 @@ public:
     // The diary holds no record.
     bool isEmpty() const { return m_empty; }
     bool readFailed() const { return m_readFailed; }
+    // Whether the file on disk now differs from what the last read found:
+    // another program changed it. The planner's own changes are always
+    // followed by a read, so they never count.
+    bool changedSinceRead() const;
 
     // Rewrites the file from the records held.
     [[nodiscard]] DiaryWrite rewrite();
@@ -82,6 +86,10 @@ private:
     bool m_empty = true;
     bool m_readFailed = false;
     QStringList m_reportedBadDates;
+    // What the last read found, to tell another program's change.
+    codec::ReadStatus m_readStatus = codec::ReadStatus::Missing;
+    qsizetype m_readSize = 0;
+    size_t m_readHash = 0;
 };
 
 } // namespace diary

@@ -19,6 +19,7 @@
 
 #include "Accessibility.h"
 #include "AddRecordPage.h"
+#include "FileWatch.h"
 #include "HistoryPage.h"
 #include "MessageBox.h"
 #include "NotepadPage.h"
@@ -185,6 +186,20 @@ void TForm1::ReadDiaryAndNote()
 {
     m_records->ListUpdate();
     notepadPage()->LoadNote();
+    WatchDiary();
+}
+
+void TForm1::WatchDiary()
+{
+    if (m_diaryWatch)
+        return;
+    // The diary is kept by hand and in sync tools too: what another program
+    // writes is listed, and falls due, as if typed in here.
+    m_diaryWatch = new FileWatch(m_diary.path(), this);
+    connect(m_diaryWatch, &FileWatch::changed, this, [this] {
+        if (m_diary.changedSinceRead())
+            ListUpdate();
+    });
 }
 
 QString TForm1::DataPath(const QString &fileName) const

@@ -15,6 +15,7 @@ class QStatusBar;
 class QTabWidget;
 class QTimer;
 class AddRecordPage;
+class FileWatch;
 class HistoryPage;
 class LinkLabel;
 class NotepadPage;
@@ -118,6 +119,8 @@ public:
     bool WriteUnvisibleListToFile();
     // Takes a reminded record out of the diary file, with its yearly copy.
     bool WriteReminded(const diary::DiaryRecord &record);
+    // Lists the diary again whenever another program changes it.
+    void WatchDiary();
 
     // Languages. ---------------------------------------------------------------
     void SetRussian();
@@ -205,6 +208,7 @@ private:
     QWidget *TabSheet4 = nullptr; // 6 History
     FrameSet m_frames;
     // The reminder's tick and the power-off's delay.
+    FileWatch *m_diaryWatch = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer4 = nullptr;
 
