@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <QHashFunctions>
+
 #include "codec/ListOrder.h"
 #include "phonebook/PhoneBookFile.h"
 
@@ -13,7 +15,12 @@ PhoneBookStore::PhoneBookStore(QString path) : m_path(std::move(path)) {}
 PhoneBookStore::ReadOutcome PhoneBookStore::read()
 {
     ReadOutcome outcome;
-    PhoneBookReadResult read = ReadPhoneBookFile(m_path);
+    const codec::FileReadResult file = codec::ReadFileBytes(m_path, PhoneBookFileLimit);
+    PhoneBookReadResult read =
+        file.status == codec::ReadStatus::Read ? ParsePhoneBook(file.bytes) : PhoneBookReadResult();
+    read.status = file.status;
+    read.error = file.error;
+    remember(file.bytes);
     m_entries.clear();
     m_sort.reset(); // a read shows the file's order
     m_readFailed = read.status == codec::ReadStatus::Failed;
@@ -87,8 +94,22 @@ PhoneChange PhoneBookStore::change(const Edit &edit)
     return {error.failed() ? PhoneChangeOutcome::WriteFailed : PhoneChangeOutcome::Written, error};
 }
 
+bool PhoneBookStore::changedSinceRead() const
+{
+    const codec::FileReadResult file = codec::ReadFileBytes(m_path, PhoneBookFileLimit);
+    return file.status == codec::ReadStatus::Failed || file.bytes.size() != m_shownSize ||
+           qHash(file.bytes) != m_shownHash;
+}
+
+void PhoneBookStore::remember(const QByteArray &bytes)
+{
+    m_shownSize = bytes.size();
+    m_shownHash = qHash(bytes);
+}
+
 void PhoneBookStore::showFile(const QByteArray &bytes)
 {
+    remember(bytes);
     m_entries = ParsePhoneBook(bytes).entries;
     sortEntries();
 }

@@ -58,6 +58,9 @@ public:
     // book holds what the file holds, in the last sort's order.
     [[nodiscard]] PhoneChange add(const PhoneEntry &entry);
     [[nodiscard]] PhoneChange remove(std::size_t index);
+    // Whether the file now differs from what the book last read or wrote:
+    // another program changed it.
+    bool changedSinceRead() const;
     // Sorts the list shown by a column; the file keeps its own order.
     void sortBy(PhoneColumn column, bool ascending);
 
@@ -67,6 +70,7 @@ private:
     using Edit = std::function<std::optional<QByteArray>(const QByteArray &bytes, const PhoneBook &entries)>;
     PhoneChange change(const Edit &edit);
     void showFile(const QByteArray &bytes);
+    void remember(const QByteArray &bytes);
     void sortEntries();
 
     QString m_path;
@@ -74,6 +78,9 @@ private:
     bool m_read = false;
     bool m_readFailed = false;
     std::optional<std::pair<PhoneColumn, bool>> m_sort; // column, ascending
+    // A fingerprint of the bytes the book holds, to tell another's change.
+    qsizetype m_shownSize = 0;
+    size_t m_shownHash = 0;
 };
 
 } // namespace phonebook

@@ -28,6 +28,7 @@ private slots:
     void sortThenAddKeepsDisplayOrder();
     void changeAppliesToFileOnDisk_data();
     void changeAppliesToFileOnDisk();
+    void outsideChangeIsListed();
     void deleteBehindQuestion_data();
     void deleteBehindQuestion();
     void echoGathersAndClears();
@@ -231,6 +232,23 @@ void TestPhones::changeAppliesToFileOnDisk()
     QCOMPARE(fixture.readFile(QStringLiteral("phones.dat")), expected);
     QCOMPARE(Column(form, 0), shown);
     QCOMPARE(fixture.fakes.messageBox.errors.size(), errors);
+}
+
+// Another program changes a book that was read: the list shows it within
+// two seconds. The planner's own add is not read back over the list's sort.
+void TestPhones::outsideChangeIsListed()
+{
+    WindowFixture fixture;
+    fixture.writeFile(QStringLiteral("phones.dat"), Entry("b") + Entry("a"));
+    TForm1 &form = fixture.start();
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
+    Find<QAction>(form, "N8")->trigger();
+    Find<FlatEdit>(form, "RzEdit3")->setText(QStringLiteral("0"));
+    Find<BitmapButton>(form, "RzBmpButton8")->click();
+    QTest::qWait(1000);
+    QCOMPARE(Column(form, 0), (QStringList{"0", "a", "b"}));
+    fixture.writeFile(QStringLiteral("phones.dat"), Entry("c") + Entry("b"));
+    QTRY_COMPARE_WITH_TIMEOUT(Column(form, 0), (QStringList{"c", "b"}), 2000);
 }
 
 void TestPhones::deleteBehindQuestion_data()

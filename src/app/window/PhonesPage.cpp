@@ -218,6 +218,12 @@ void PhonesPage::ReportChange(const phonebook::PhoneChange &change)
     }
 }
 
+void PhonesPage::RefreshIfChanged()
+{
+    if (m_book.wasRead() && !m_book.readFailed() && m_book.changedSinceRead())
+        RzBmpButton7Click();
+}
+
 void PhonesPage::RzBmpButton7Click()
 {
     m_phoneModel->setRowCount(0);

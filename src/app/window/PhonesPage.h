@@ -26,6 +26,9 @@ class PhonesPage : public QObject {
 public:
     PhonesPage(QWidget *sheet, QString phoneBookPath, const WindowSeams &seams, HeldBoxes &boxes);
 
+    // Reads the book again when it was read and another program changed it.
+    void RefreshIfChanged();
+
     void retranslate(i18n::Language language);
     void applyBlackBorders();
     bool phoneBookRead() const { return m_book.wasRead(); }

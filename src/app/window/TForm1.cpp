@@ -200,6 +200,8 @@ void TForm1::WatchDiary()
         if (m_diary.changedSinceRead())
             ListUpdate();
     });
+    auto *phonesWatch = new FileWatch(DataPath(phonebook::PhoneBookFileName), this);
+    connect(phonesWatch, &FileWatch::changed, this, [this] { phonesPage()->RefreshIfChanged(); });
 }
 
 QString TForm1::DataPath(const QString &fileName) const

@@ -119,7 +119,8 @@ public:
     bool WriteUnvisibleListToFile();
     // Takes a reminded record out of the diary file, with its yearly copy.
     bool WriteReminded(const diary::DiaryRecord &record);
-    // Lists the diary again whenever another program changes it.
+    // Lists the diary, and the phone book once read, again whenever another
+    // program changes them.
     void WatchDiary();
 
     // Languages. ---------------------------------------------------------------
