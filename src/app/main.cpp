@@ -144,6 +144,9 @@ int Run(QApplication &app, QString &folder)
     case SingleInstance::Outcome::Primary:
         break;
     }
+    // A save killed midway may have left its temporary copy: never read, gone.
+    if (place.writable)
+        platform::RemoveSaveLeftovers(place.folder);
     return RunPlanner(app, place, instance);
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <QHashFunctions>
+
 #include "diary/DiaryFile.h"
 #include "diary/RecordEdits.h"
 
@@ -11,7 +13,14 @@ Diary::Diary(QString path) : m_path(std::move(path)) {}
 
 DiaryRefresh Diary::read()
 {
-    DiaryReadResult read = ReadDiaryFile(m_path);
+    codec::FileReadResult file = codec::ReadFileBytes(m_path, DiaryFileLimit);
+    DiaryReadResult read = file.status == codec::ReadStatus::Read ? ParseDiary(file.bytes) : DiaryReadResult();
+    read.status = file.status;
+    read.error = file.error;
+    // Only a fingerprint is kept: a large diary is not held twice.
+    m_readStatus = file.status;
+    m_readSize = file.bytes.size();
+    m_readHash = qHash(file.bytes);
     DiaryRefresh refresh;
     const bool failedBefore = std::exchange(m_readFailed, read.status == codec::ReadStatus::Failed);
     refresh.turnedUnreadable = m_readFailed && !failedBefore;
@@ -23,6 +32,12 @@ DiaryRefresh Diary::read()
         refresh.newBadDates = read.badDates;
     }
     return refresh;
+}
+
+bool Diary::changedSinceRead() const
+{
+    const codec::FileReadResult file = codec::ReadFileBytes(m_path, DiaryFileLimit);
+    return file.status != m_readStatus || file.bytes.size() != m_readSize || qHash(file.bytes) != m_readHash;
 }
 
 DiaryWrite Diary::rewrite()
@@ -43,6 +58,41 @@ DiaryWrite Diary::append(const DiaryRecord &record)
     if (old.status == codec::ReadStatus::Failed)
         return {DiaryWriteOutcome::ReadFailed, old.error};
     const codec::FileError error = codec::SaveFileBytes(m_path, AppendedDiary(old.bytes, record));
+    return {error.failed() ? DiaryWriteOutcome::WriteFailed : DiaryWriteOutcome::Written, error};
+}
+
+DiaryWrite Diary::remove(const DiaryRecord &record)
+{
+    return editFile(record, RemovedRecord);
+}
+
+DiaryWrite Diary::redate(const DiaryRecord &record, const QString &date)
+{
+    return editFile(record,
+                    [&date](const QByteArray &bytes, std::size_t index) { return RedatedRecord(bytes, index, date); });
+}
+
+DiaryWrite Diary::removeReminded(const DiaryRecord &record, const std::optional<DiaryRecord> &copy)
+{
+    return editFile(record, [&copy](const QByteArray &bytes, std::size_t index) {
+        const QByteArray removed = RemovedRecord(bytes, index);
+        return copy ? AppendedDiary(removed, *copy) : removed;
+    });
+}
+
+DiaryWrite Diary::editFile(const DiaryRecord &record, const Edit &edit)
+{
+    if (m_readFailed)
+        return {DiaryWriteOutcome::RefusedAfterFailedRead, {}};
+    // The file may have changed since the last read: the change applies to
+    // what it holds now, and a file that cannot be read is never written.
+    const codec::FileReadResult old = codec::ReadFileBytes(m_path, DiaryFileLimit);
+    if (old.status == codec::ReadStatus::Failed)
+        return {DiaryWriteOutcome::ReadFailed, old.error};
+    const std::optional<std::size_t> index = FindSameRecord(ParseDiary(old.bytes).records, record);
+    if (!index)
+        return {DiaryWriteOutcome::RecordGone, {}};
+    const codec::FileError error = codec::SaveFileBytes(m_path, edit(old.bytes, *index));
     return {error.failed() ? DiaryWriteOutcome::WriteFailed : DiaryWriteOutcome::Written, error};
 }
 

@@ -363,7 +363,42 @@ void ReadRecord(QByteArrayView firstLine, ReadState &state, QStringList &badDate
 
 using codec::OrNull;
 
+// Where a line's line end ends: CR LF is two bytes, a lone LF or CR one.
+qsizetype EndOfLine(QByteArrayView bytes, const codec::ByteLine &line)
+{
+    const qsizetype end = line.text.data() - bytes.data() + line.text.size();
+    if (!line.closed)
+        return end;
+    if (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+        return end + 2;
+    return end + 1;
+}
+
 } // namespace
+
+std::vector<RecordSpan> RecordSpans(QByteArrayView bytes)
+{
+    // The same walk as ParseDiary's: blank lines before a record are skipped,
+    // then a record is its first line and the three lines after it.
+    std::vector<RecordSpan> spans;
+    codec::ByteLineWalker lines(bytes);
+    while (!lines.atEnd()) {
+        const codec::ByteLine first = lines.next();
+        if (IsBlankLine(first.text))
+            continue;
+        RecordSpan span;
+        span.start = first.text.data() - bytes.data();
+        qsizetype pos = 0;
+        const QByteArrayView date = NextWord(first.text, pos);
+        span.dateStart = date.data() - bytes.data();
+        span.dateEnd = span.dateStart + date.size();
+        span.end = EndOfLine(bytes, first);
+        for (int read = 0; read < 3 && !lines.atEnd(); ++read)
+            span.end = EndOfLine(bytes, lines.next());
+        spans.push_back(span);
+    }
+    return spans;
+}
 
 DiaryReadResult ParseDiary(const QByteArray &bytes)
 {

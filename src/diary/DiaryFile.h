@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "codec/FileIO.h"
 #include "diary/DiaryRecord.h"
 
@@ -37,6 +39,19 @@ struct DiaryReadResult : codec::ReadOutcome {
 // (codec::LineEnds::TextFile). Never fails and never drops a record: not one
 // after a bad date, not one after blank lines.
 DiaryReadResult ParseDiary(const QByteArray &bytes);
+
+// Where one record lies in a diary's bytes: from the first byte of its first
+// line to the end of its last line's line end, and where its date is.
+struct RecordSpan {
+    qsizetype start = 0;
+    qsizetype dateStart = 0;
+    qsizetype dateEnd = 0;
+    qsizetype end = 0;
+};
+
+// The places of the records in file order, one for each record ParseDiary
+// finds in the same bytes, so a change can leave every other byte alone.
+std::vector<RecordSpan> RecordSpans(QByteArrayView bytes);
 
 // The exact bytes of a diary holding these records.
 QByteArray FormatDiary(const UnvisibleList &records);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/Ansi.h"
 #include "codec/NullText.h"
 #include "diary/DateText.h"
 #include "diary/DiaryFile.h"
@@ -31,6 +32,14 @@ bool SameTexts(const DiaryRecord &a, const DiaryRecord &b)
 bool SameRecords(const UnvisibleList &a, const UnvisibleList &b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameTexts);
+}
+
+// The edited bytes when they read as `expected`, else `expected` written anew.
+QByteArray Checked(QByteArray edited, const UnvisibleList &expected)
+{
+    if (SameRecords(ParseDiary(edited).records, expected))
+        return edited;
+    return FormatDiary(expected);
 }
 
 } // namespace
@@ -75,6 +84,36 @@ std::optional<std::size_t> FindRecord(const UnvisibleList &records, const Visibl
             return i;
     }
     return std::nullopt;
+}
+
+std::optional<std::size_t> FindSameRecord(const UnvisibleList &records, const DiaryRecord &record)
+{
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (SameTexts(records[i], record))
+            return i;
+    return std::nullopt;
+}
+
+QByteArray RemovedRecord(const QByteArray &bytes, std::size_t index)
+{
+    UnvisibleList expected = ParseDiary(bytes).records;
+    const std::vector<RecordSpan> spans = RecordSpans(bytes);
+    if (index >= expected.size() || spans.size() != expected.size())
+        return bytes;
+    const RecordSpan &span = spans[index];
+    expected.erase(expected.begin() + std::ptrdiff_t(index));
+    return Checked(bytes.left(span.start) + bytes.mid(span.end), expected);
+}
+
+QByteArray RedatedRecord(const QByteArray &bytes, std::size_t index, const QString &date)
+{
+    UnvisibleList expected = ParseDiary(bytes).records;
+    const std::vector<RecordSpan> spans = RecordSpans(bytes);
+    if (index >= expected.size() || spans.size() != expected.size())
+        return bytes;
+    const RecordSpan &span = spans[index];
+    expected[index].date = date;
+    return Checked(bytes.left(span.dateStart) + codec::ToAnsi(date) + bytes.mid(span.dateEnd), expected);
 }
 
 std::optional<QString> NextDayText(QStringView dateText)

@@ -41,6 +41,21 @@ QByteArray AppendedDiary(const QByteArray &oldBytes, const DiaryRecord &record);
 // equal the row's, letter case counting; none when no record does.
 std::optional<std::size_t> FindRecord(const UnvisibleList &records, const VisibleRow &row);
 
+// The first record whose date, time, message, file and switches equal
+// `record`'s, letter case counting; none when no record does.
+std::optional<std::size_t> FindSameRecord(const UnvisibleList &records, const DiaryRecord &record);
+
+// The diary's bytes without the record at `index` (in file order): every
+// byte of the other records stays. A diary that would then read differently
+// is written anew, every other record kept. No change for an index past the
+// last record.
+QByteArray RemovedRecord(const QByteArray &bytes, std::size_t index);
+
+// The diary's bytes with the date of the record at `index` replaced by
+// `date`, every other byte as it was; written anew, like RemovedRecord, when
+// the result would read differently.
+QByteArray RedatedRecord(const QByteArray &bytes, std::size_t index, const QString &date);
+
 // The date text of the next day, "31.12.2004" giving "01.01.2005"; none when
 // the text is not a date.
 std::optional<QString> NextDayText(QStringView dateText);

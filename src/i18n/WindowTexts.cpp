@@ -62,6 +62,18 @@ QString InvalidDateMessage(Language language, const QString &dateText)
     return Pick(language, "'%1' - неверная дата", "'%1' is not a valid date").arg(dateText.left(40));
 }
 
+QString RecordGoneMessage(Language language)
+{
+    return Pick(language, "Этой записи уже нет в дневнике: её удалила другая программа. Ничего не изменено.",
+                "This entry is no longer in the diary: another program removed it. Nothing was changed.");
+}
+
+QString PhoneEntryGoneMessage(Language language)
+{
+    return Pick(language, "Этой записи уже нет в телефонной книге: её удалила другая программа. Ничего не изменено.",
+                "This entry is no longer in the phone book: another program removed it. Nothing was changed.");
+}
+
 QString LaunchPathNotStorableMessage(Language language, const QString &path)
 {
     return Pick(language, "Этот файл нельзя выбрать: в его пути есть знаки, которые дневник не может сохранить.\n%1",

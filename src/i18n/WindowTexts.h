@@ -19,6 +19,10 @@ QString PostponeQuestion(Language language);
 
 // A date text that is not a date, named in the box of a postpone.
 QString InvalidDateMessage(Language language, const QString &dateText);
+// A delete or postpone whose record another program removed from the diary.
+QString RecordGoneMessage(Language language);
+// A phone book delete whose entry another program removed from the file.
+QString PhoneEntryGoneMessage(Language language);
 
 // A chosen launch file the diary cannot hold: its path has characters
 // Windows-1251 lacks, or its name holds a line end.

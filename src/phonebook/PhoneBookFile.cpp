@@ -66,6 +66,49 @@ QByteArray FormatPhoneBook(const PhoneBook &entries)
     return codec::ToAnsi(text);
 }
 
+namespace {
+
+// The bytes when they read as `expected`, else `expected` written anew.
+QByteArray Checked(QByteArray bytes, const PhoneBook &expected)
+{
+    return ParsePhoneBook(bytes).entries == expected ? bytes : FormatPhoneBook(expected);
+}
+
+} // namespace
+
+QByteArray AppendedPhoneBook(const QByteArray &oldBytes, const PhoneEntry &entry)
+{
+    PhoneBook expected = ParsePhoneBook(oldBytes).entries;
+    expected.push_back(entry);
+    return Checked(oldBytes + FormatPhoneBook({entry}), expected);
+}
+
+QByteArray RemovedEntry(const QByteArray &bytes, std::size_t index)
+{
+    PhoneBook expected = ParsePhoneBook(bytes).entries;
+    if (index >= expected.size())
+        return bytes;
+    expected.erase(expected.begin() + std::ptrdiff_t(index));
+    // An entry is three lines: from the start of its first to the start of
+    // the line after its third. A single-byte file's lines are its bytes'.
+    codec::ByteLineWalker lines(bytes);
+    qsizetype start = -1;
+    qsizetype end = bytes.size();
+    for (std::size_t line = 0; !lines.atEnd(); ++line) {
+        const codec::ByteLine next = lines.next();
+        const qsizetype at = next.text.data() - bytes.data();
+        if (line == index * 3)
+            start = at;
+        if (line == index * 3 + 3) {
+            end = at;
+            break;
+        }
+    }
+    if (start < 0)
+        return FormatPhoneBook(expected);
+    return Checked(bytes.left(start) + bytes.mid(end), expected);
+}
+
 PhoneBookReadResult ReadPhoneBookFile(const QString &path)
 {
     return codec::ReadParsedFile<PhoneBookReadResult>(path, PhoneBookFileLimit, ParsePhoneBook);

@@ -47,6 +47,15 @@ PhoneBookReadResult ParsePhoneBook(const QByteArray &bytes);
 // Windows-1251 cannot hold become '?'.
 QByteArray FormatPhoneBook(const PhoneBook &entries);
 
+// The book's bytes with `entry` appended, the old bytes kept as they are. A
+// book that would then read differently (an entry cut short, a last line
+// without its line end) is written anew, every entry read kept.
+QByteArray AppendedPhoneBook(const QByteArray &oldBytes, const PhoneEntry &entry);
+
+// The book's bytes without its entry at `index`, every other byte kept;
+// written anew, like AppendedPhoneBook, when the rest would read differently.
+QByteArray RemovedEntry(const QByteArray &bytes, std::size_t index);
+
 // ParsePhoneBook of the file's bytes, through codec::ReadParsedFile.
 [[nodiscard]] PhoneBookReadResult ReadPhoneBookFile(const QString &path);
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include <QByteArray>
 #include <QString>
 
 #include "codec/FileIO.h"
@@ -13,6 +18,18 @@ namespace phonebook {
 
 // Columns of the book, as the list shows and sorts them.
 enum PhoneColumn { NameColumn = 0, PhonesColumn = 1, AddressColumn = 2 };
+
+enum class PhoneChangeOutcome {
+    Written,
+    ReadFailed,  // the file could not be read: nothing was written
+    WriteFailed, // the file is as it was
+    EntryGone,   // the entry is no longer in the file: nothing was written
+};
+
+struct PhoneChange {
+    PhoneChangeOutcome outcome = PhoneChangeOutcome::Written;
+    codec::FileError error; // for ReadFailed and WriteFailed
+};
 
 class PhoneBookStore {
 public:
@@ -34,21 +51,36 @@ public:
     // An entry may be added only to a book that was read.
     bool mayAdd() const { return m_read && !m_readFailed; }
 
-    // Each change rewrites the file; when the rewrite fails the book is read
-    // again, so it shows what the file holds, and the reason is returned.
-    [[nodiscard]] codec::FileError add(const PhoneEntry &entry);
-    [[nodiscard]] codec::FileError remove(std::size_t index);
-    // Sorts by a column, in the direction after the last sort by it; the
-    // order is written with the next change.
+    // Each change reads the file as it is on disk now and applies itself to
+    // that: an add appends the entry, a delete removes the first entry equal
+    // to the one at `index` of the list shown. Entries another program added
+    // stay byte for byte; one it removed is not brought back. Afterwards the
+    // book holds what the file holds, in the last sort's order.
+    [[nodiscard]] PhoneChange add(const PhoneEntry &entry);
+    [[nodiscard]] PhoneChange remove(std::size_t index);
+    // Whether the file now differs from what the book last read or wrote:
+    // another program changed it.
+    bool changedSinceRead() const;
+    // Sorts the list shown by a column; the file keeps its own order.
     void sortBy(PhoneColumn column, bool ascending);
 
 private:
-    codec::FileError writeOrReread();
+    // The new bytes from the file's bytes and entries; none when the entry
+    // to change is not there.
+    using Edit = std::function<std::optional<QByteArray>(const QByteArray &bytes, const PhoneBook &entries)>;
+    PhoneChange change(const Edit &edit);
+    void showFile(const QByteArray &bytes);
+    void remember(const QByteArray &bytes);
+    void sortEntries();
 
     QString m_path;
     PhoneBook m_entries;
     bool m_read = false;
     bool m_readFailed = false;
+    std::optional<std::pair<PhoneColumn, bool>> m_sort; // column, ascending
+    // A fingerprint of the bytes the book holds, to tell another's change.
+    qsizetype m_shownSize = 0;
+    size_t m_shownHash = 0;
 };
 
 } // namespace phonebook

@@ -20,15 +20,46 @@ namespace {
 bool HoldsProgramFiles(const QString &folder)
 {
     const QDir dir(folder);
-    if (QFileInfo::exists(dir.filePath(PortableMarker)))
-        return true;
-    for (const QString &name : DataFileNames)
+    for (const QString &name : FolderMarkerNames)
         if (QFileInfo::exists(dir.filePath(name)))
             return true;
     return false;
 }
 
+// QTemporaryFile's six random letters and digits.
+bool IsSaveSuffix(QStringView suffix)
+{
+    if (suffix.size() != 6)
+        return false;
+    bool allLower = true;
+    for (const QChar c : suffix) {
+        const char16_t u = c.unicode();
+        const bool lower = u >= 'a' && u <= 'z';
+        if (!lower && !(u >= 'A' && u <= 'Z') && !(u >= '0' && u <= '9'))
+            return false;
+        allLower = allLower && lower;
+    }
+    return !allLower;
+}
+
 } // namespace
+
+QStringList RemoveSaveLeftovers(const QString &folder)
+{
+    QStringList removed;
+    QDir dir(folder);
+    for (const QString &name : DataFileNames) {
+        const QStringList found = dir.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+        for (const QString &entry : found) {
+            const QFileInfo info(dir.filePath(entry));
+            if (info.isSymLink() || !IsSaveSuffix(QStringView(entry).sliced(name.size() + 1)))
+                continue;
+            if (dir.remove(entry))
+                removed << entry;
+        }
+    }
+    return removed;
+}
 
 bool IsWritableFolder(const QString &folder)
 {

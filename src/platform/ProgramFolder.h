@@ -11,6 +11,12 @@ namespace platform {
 // data file is there.
 inline const QString PortableMarker = QStringLiteral("tolvik.portable");
 
+// The files that make the executable's folder the data folder: the marker,
+// the diary and the options. A note.txt or phones.dat is too common a name
+// to say that a folder is the planner's.
+inline const QStringList FolderMarkerNames = {PortableMarker, QStringLiteral("tolvik.dat"),
+                                              QStringLiteral("tolvik.ini")};
+
 // The files the planner keeps in its program folder.
 inline const QStringList DataFileNames = {QStringLiteral("tolvik.dat"), QStringLiteral("tolvik.ini"),
                                           QStringLiteral("note.txt"), QStringLiteral("phones.dat")};
@@ -28,13 +34,21 @@ struct ProgramFolderChoice {
 // but not that one).
 [[nodiscard]] bool IsWritableFolder(const QString &folder);
 
-// Where the data files live. The executable's folder when the portable marker
-// or any data file is already there, writable or not, so the diary is never
+// Where the data files live. The executable's folder when the portable marker,
+// the diary or the options are already there, writable or not, so the diary is never
 // hidden behind an empty folder; otherwise the per-user `userDataFolder`,
 // made when missing.
 [[nodiscard]] ProgramFolderChoice ChooseProgramFolder(const QString &executableFolder, const QString &userDataFolder);
 
 // The same with the per-user application data folder of the system.
 [[nodiscard]] ProgramFolderChoice ChooseProgramFolder(const QString &executableFolder);
+
+// Removes what saves cut short by a kill left in the data folder: QSaveFile's
+// temporaries "tolvik.dat.XXXXXX" (and the same for the other data files),
+// whole or partial, never the file itself. A suffix of six lowercase letters
+// ("backup") is left alone: it is more likely the user's own copy. Call only
+// while holding the single-instance lock, before any file is read. Returns
+// the names removed.
+QStringList RemoveSaveLeftovers(const QString &folder);
 
 } // namespace platform

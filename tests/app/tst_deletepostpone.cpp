@@ -1,10 +1,15 @@
+#include <cstdio>
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
 
+#include "../support/FileBytes.h"
 #include "../support/FileSizeLimit.h"
+#include "diary/DiaryFile.h"
+#include "i18n/WindowTexts.h"
 #include "window/RecordTableModel.h"
 #include "WindowFixture.h"
 #include "widgets/ReportList.h"
@@ -27,6 +32,8 @@ private slots:
     void postponeBadDateChangesNothing();
     void rewriteKeepsUnreadableDates();
     void failedRewriteShowsTheFile();
+    void changeAppliesToFileOnDisk_data();
+    void changeAppliesToFileOnDisk();
     void questionInTheCurrentLanguage_data();
     void questionInTheCurrentLanguage();
 
@@ -237,6 +244,59 @@ void TestDeletePostpone::failedRewriteShowsTheFile()
     // The list shows what the file holds: both records.
     QCOMPARE(form.recordsPage()->recordModel()->rowCount(), 2);
     QCOMPARE(form.diary().records().size(), std::size_t(2));
+}
+
+void TestDeletePostpone::changeAppliesToFileOnDisk_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QByteArray>("disk"); // what another program made of the file
+    QTest::addColumn<bool>("renamedOver");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("goneBox");
+
+    const QByteArray a = DiaryRecordBytes("03.02.2004", "12:00", "a");
+    const QByteArray b = DiaryRecordBytes("03.02.2004", "13:00", "b");
+    const QByteArray next = "03.02.2004 12:01\nnext\n(null)\n0000000000\n";
+    const QByteArray far = "01.01.2099 00:00\nfar\n(null)\n0000000000\n";
+    const QByteArray aPostponed = DiaryRecordBytes("04.02.2004", "12:00", "a");
+    QTest::newRow("delete, appended in place") << "N12" << a + b + next + far << false << b + next + far << false;
+    QTest::newRow("delete, renamed over") << "N12" << next + a + b + far << true << next + b + far << false;
+    QTest::newRow("postpone, appended in place") << "N13" << a + b + far << false << aPostponed + b + far << false;
+    QTest::newRow("postpone, renamed over") << "N13" << far + b + a << true << far + b + aPostponed << false;
+    QTest::newRow("delete, record removed") << "N12" << b + next << true << b + next << true;
+    QTest::newRow("postpone, record removed") << "N13" << b + far << false << b + far << true;
+}
+
+// Another program changes the diary after the planner read it: the delete
+// or postpone applies itself to the file as it is then.
+void TestDeletePostpone::changeAppliesToFileOnDisk()
+{
+    QFETCH(QString, item);
+    QFETCH(QByteArray, disk);
+    QFETCH(bool, renamedOver);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, goneBox);
+
+    WindowFixture fixture;
+    fixture.writeFile(QStringLiteral("tolvik.dat"),
+                      DiaryRecordBytes("03.02.2004", "12:00", "a") + DiaryRecordBytes("03.02.2004", "13:00", "b"));
+    TForm1 &form = fixture.startShown();
+    selectRow(form, 0);
+    const QString path = fixture.path(QStringLiteral("tolvik.dat"));
+    if (renamedOver) {
+        const QString temporary = fixture.path(QStringLiteral("sync.tmp"));
+        QVERIFY(PutFile(temporary, disk));
+        QCOMPARE(std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()), 0);
+    } else {
+        QVERIFY(PutFile(path, disk));
+    }
+    fixture.fakes.messageBox.setNextAnswer(MessageBox::Yes);
+    Find<QAction>(form, qPrintable(item))->trigger();
+    QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), expected);
+    QCOMPARE(fixture.fakes.messageBox.errors.size(), goneBox ? 1 : 0);
+    if (goneBox)
+        QVERIFY(fixture.fakes.messageBox.errors.first().contains(i18n::RecordGoneMessage(form.uiLanguage())));
+    QCOMPARE(form.diary().records().size(), std::size_t(diary::ParseDiary(expected).records.size()));
 }
 
 void TestDeletePostpone::questionInTheCurrentLanguage_data()

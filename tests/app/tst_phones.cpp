@@ -26,6 +26,9 @@ private slots:
     void sortThreeTimes_data();
     void sortThreeTimes();
     void sortThenAddKeepsDisplayOrder();
+    void changeAppliesToFileOnDisk_data();
+    void changeAppliesToFileOnDisk();
+    void outsideChangeIsListed();
     void deleteBehindQuestion_data();
     void deleteBehindQuestion();
     void echoGathersAndClears();
@@ -180,7 +183,72 @@ void TestPhones::sortThenAddKeepsDisplayOrder()
     Find<QAction>(form, "N8")->trigger();
     Find<FlatEdit>(form, "RzEdit3")->setText(QStringLiteral("0"));
     Find<BitmapButton>(form, "RzBmpButton8")->click();
-    QCOMPARE(fixture.readFile(QStringLiteral("phones.dat")), Entry("a") + Entry("b") + Entry("0"));
+    // The entry goes after the file's own; the list stays sorted.
+    QCOMPARE(fixture.readFile(QStringLiteral("phones.dat")), Entry("b") + Entry("a") + Entry("0"));
+    QCOMPARE(Column(form, 0), (QStringList{"0", "a", "b"}));
+}
+
+void TestPhones::changeAppliesToFileOnDisk_data()
+{
+    QTest::addColumn<QString>("change");  // "add" or "delete" (of the first row shown)
+    QTest::addColumn<QByteArray>("disk"); // what another program made of the file
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("errors");
+    const QByteArray lf = "lf\n__-__-__ /  __-__-__ /  _-___-____-___\n(null)\n";
+    QTest::newRow("add, entry appended by another")
+        << "add" << Entry("a") + Entry("b") + lf << Entry("a") + Entry("b") + lf + Entry("0")
+        << QStringList{"a", "b", "lf", "0"} << 0;
+    QTest::newRow("add, entry removed by another")
+        << "add" << Entry("b") << Entry("b") + Entry("0") << QStringList{"b", "0"} << 0;
+    QTest::newRow("delete, entry put first by another")
+        << "delete" << lf + Entry("a") + Entry("b") << lf + Entry("b") << QStringList{"lf", "b"} << 0;
+    QTest::newRow("delete, entry removed by another")
+        << "delete" << Entry("b") + lf << Entry("b") + lf << QStringList{"b", "lf"} << 1;
+}
+
+// Another program changes phones.dat after the planner read it: an add or a
+// delete applies itself to the file as it is then.
+void TestPhones::changeAppliesToFileOnDisk()
+{
+    QFETCH(QString, change);
+    QFETCH(QByteArray, disk);
+    QFETCH(QByteArray, expected);
+    QFETCH(QStringList, shown);
+    QFETCH(int, errors);
+    WindowFixture fixture;
+    fixture.writeFile(QStringLiteral("phones.dat"), Entry("a") + Entry("b"));
+    TForm1 &form = fixture.start();
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
+    fixture.writeFile(QStringLiteral("phones.dat"), disk);
+    if (change == QLatin1String("add")) {
+        Find<FlatEdit>(form, "RzEdit3")->setText(QStringLiteral("0"));
+        Find<BitmapButton>(form, "RzBmpButton8")->click();
+    } else {
+        Find<ReportList>(form, "RzListView2")->selectRow(0);
+        fixture.fakes.messageBox.setNextAnswer(MessageBox::Yes);
+        Find<QAction>(form, "N11")->trigger();
+    }
+    QCOMPARE(fixture.readFile(QStringLiteral("phones.dat")), expected);
+    QCOMPARE(Column(form, 0), shown);
+    QCOMPARE(fixture.fakes.messageBox.errors.size(), errors);
+}
+
+// Another program changes a book that was read: the list shows it within
+// two seconds. The planner's own add is not read back over the list's sort.
+void TestPhones::outsideChangeIsListed()
+{
+    WindowFixture fixture;
+    fixture.writeFile(QStringLiteral("phones.dat"), Entry("b") + Entry("a"));
+    TForm1 &form = fixture.start();
+    Find<BitmapButton>(form, "RzBmpButton7")->click();
+    Find<QAction>(form, "N8")->trigger();
+    Find<FlatEdit>(form, "RzEdit3")->setText(QStringLiteral("0"));
+    Find<BitmapButton>(form, "RzBmpButton8")->click();
+    QTest::qWait(1000);
+    QCOMPARE(Column(form, 0), (QStringList{"0", "a", "b"}));
+    fixture.writeFile(QStringLiteral("phones.dat"), Entry("c") + Entry("b"));
+    QTRY_COMPARE_WITH_TIMEOUT(Column(form, 0), (QStringList{"c", "b"}), 2000);
 }
 
 void TestPhones::deleteBehindQuestion_data()
@@ -528,9 +596,9 @@ void TestPhones::failedWriteShowsTheStoredBook_data()
     QTest::addColumn<bool>("deleteFirstRow"); // a delete instead of an add
     QTest::addColumn<QStringList>("shown");   // the names after the failed write
     QTest::newRow("add") << false << false << QStringList{"b", "a"};
-    QTest::newRow("add after a sort: the file's order again") << true << false << QStringList{"b", "a"};
+    QTest::newRow("add after a sort: still sorted") << true << false << QStringList{"a", "b"};
     QTest::newRow("delete: the entry is back") << false << true << QStringList{"b", "a"};
-    QTest::newRow("delete after a sort: the file's order again") << true << true << QStringList{"b", "a"};
+    QTest::newRow("delete after a sort: still sorted") << true << true << QStringList{"a", "b"};
 }
 
 // A write that fails on a folder that still holds the book: an error box

@@ -3,9 +3,12 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <cstdio>
+
 #include <sys/stat.h>
 
 #include "window/RecordTableModel.h"
+#include "../support/FileBytes.h"
 #include "WindowFixture.h"
 #include "widgets/FlatControls.h"
 #include "widgets/ReportList.h"
@@ -16,6 +19,9 @@ class TestRecords : public QObject {
     Q_OBJECT
 
 private slots:
+    void outsideChangeIsListed_data();
+    void outsideChangeIsListed();
+    void ownChangeIsNotListedTwice();
     void filters_data();
     void filters();
     void filterSetFromCodeRunsNoRefresh();
@@ -340,6 +346,74 @@ void TestRecords::longCellShowsItsStart()
     QCOMPARE(form.diary().records().at(0).msg.size(), length);
     QVERIFY(form.WriteUnvisibleListToFile());
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), diary);
+}
+
+void TestRecords::outsideChangeIsListed_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("written in place") << "inPlace";
+    QTest::newRow("renamed over") << "renamed";
+    QTest::newRow("deleted and made again") << "remade";
+}
+
+// Another program adds records to the diary: within two seconds the list and
+// its counter show them, and the next minute's record falls due.
+void TestRecords::outsideChangeIsListed()
+{
+    QFETCH(QString, how);
+    WindowFixture fixture;
+    const QByteArray mine = DiaryRecordBytes("03.02.2004", "12:00", "mine");
+    fixture.writeFile(QStringLiteral("tolvik.dat"), mine);
+    TForm1 &form = fixture.startShown();
+    QCOMPARE(Find<QLabel>(form, "Label22")->text(), QStringLiteral("1"));
+
+    const QByteArray added =
+        mine + DiaryRecordBytes("03.02.2004", "10:01", "next minute") + DiaryRecordBytes("01.01.2099", "00:00", "far");
+    const QString path = fixture.path(QStringLiteral("tolvik.dat"));
+    for (int round = 0; round < 2; ++round) { // the watch outlives a change
+        const QByteArray bytes = round == 0 ? added : mine;
+        if (how == QLatin1String("inPlace")) {
+            QVERIFY(PutFile(path, bytes));
+        } else if (how == QLatin1String("renamed")) {
+            const QString temporary = fixture.path(QStringLiteral("sync.tmp"));
+            QVERIFY(PutFile(temporary, bytes));
+            QCOMPARE(std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()), 0);
+        } else {
+            QVERIFY(QFile::remove(path));
+            QTest::qWait(50);
+            QVERIFY(PutFile(path, bytes));
+        }
+        const QString count = round == 0 ? QStringLiteral("2") : QStringLiteral("1");
+        QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(form, "Label22")->text(), count, 2000);
+    }
+    QVERIFY(PutFile(path, added));
+    QTRY_COMPARE_WITH_TIMEOUT(form.diary().records().size(), std::size_t(3), 2000);
+    fixture.fakes.clock.setNow(QDateTime(QDate(2004, 2, 3), QTime(10, 1, 10)));
+    form.Timer1Timer();
+    QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), mine + DiaryRecordBytes("01.01.2099", "00:00", "far"));
+}
+
+// The planner's own change is listed once: no refresh follows it that would
+// take the user's selection away.
+void TestRecords::ownChangeIsNotListedTwice()
+{
+    WindowFixture fixture;
+    fixture.writeFile(QStringLiteral("tolvik.dat"), DiaryRecordBytes("03.02.2004", "12:00", "a") +
+                                                        DiaryRecordBytes("03.02.2004", "13:00", "b") +
+                                                        DiaryRecordBytes("03.02.2004", "14:00", "c"));
+    TForm1 &form = fixture.startShown();
+    ReportList *list = Find<ReportList>(form, "RzListView1");
+    list->selectRow(0);
+    fixture.fakes.messageBox.setNextAnswer(MessageBox::Yes);
+    Find<QAction>(form, "N12")->trigger();
+    QCOMPARE(form.recordsPage()->recordModel()->rowCount(), 2);
+    list->selectRow(1);
+    QTest::qWait(1000);
+    QVERIFY(list->selectionModel()->isRowSelected(1, {}));
+    // Another program's change does refresh, and the selection goes.
+    QVERIFY(PutFile(fixture.path(QStringLiteral("tolvik.dat")), DiaryRecordBytes("03.02.2004", "12:00", "x")));
+    QTRY_COMPARE_WITH_TIMEOUT(form.recordsPage()->recordModel()->rowCount(), 1, 2000);
+    QVERIFY(!list->selectionModel()->hasSelection());
 }
 
 QTEST_MAIN(TestRecords)

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "../support/FileBytes.h"
 #include "../support/FileSizeLimit.h"
 #include "WindowFixture.h"
 #include "reminder/Reminded.h"
@@ -104,6 +105,8 @@ private slots:
     void reminderWhileStartErrorBoxOpen();
     void rewriteFailureKeepsRecord_data();
     void rewriteFailureKeepsRecord();
+    void changedFileKeepsOthersRecords_data();
+    void changedFileKeepsOthersRecords();
     void silencing_data();
     void silencing();
     void blinkTogglesAlsoInTray();
@@ -629,6 +632,45 @@ void TestReminderWindow::rewriteFailureKeepsRecord()
     QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), diary);
     QTest::qWait(20);
     QCOMPARE(fixture.fakes.messageBox.errors.size(), 1);
+}
+
+void TestReminderWindow::changedFileKeepsOthersRecords_data()
+{
+    QTest::addColumn<QByteArray>("params");
+    QTest::addColumn<QByteArray>("disk"); // what another program made of the file; "@" stands for the due record
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray next = "03.02.2004 10:01\nnext\n(null)\n0000000000\n";
+    const QByteArray far = "01.01.2099 00:00\nfar\n(null)\n0000000000\n";
+    const QByteArray copy = Record("03.02.2005", "10:00", "due", "(null)", "1000000000");
+    QTest::newRow("appended") << QByteArray("0000000000") << "@" + next + far << next + far;
+    QTest::newRow("put first") << QByteArray("0000000000") << next + "@" + far << next + far;
+    QTest::newRow("yearly, put first") << QByteArray("1000000000") << far + "@" + next << far + next + copy;
+    QTest::newRow("removed meanwhile") << QByteArray("1000000000") << next + far << next + far;
+}
+
+// Another program changed the diary after the planner read it: the reminded
+// record leaves the file as it is then, and what was added stays.
+void TestReminderWindow::changedFileKeepsOthersRecords()
+{
+    QFETCH(QByteArray, params);
+    QFETCH(QByteArray, disk);
+    QFETCH(QByteArray, expected);
+
+    WindowFixture fixture;
+    const QByteArray due = Record("03.02.2004", "10:00", "due", "(null)", params);
+    fixture.writeFile(QStringLiteral("tolvik.dat"), due);
+    TForm1 &form = fixture.start();
+    QVERIFY(PutFile(fixture.path(QStringLiteral("tolvik.dat")), disk.replace("@", due)));
+    fixture.fakes.clock.setNow(Feb3(10, 0, 20));
+    form.Timer1Timer();
+    QCOMPARE(fixture.readFile(QStringLiteral("tolvik.dat")), expected);
+    QVERIFY(fixture.fakes.messageBox.errors.isEmpty());
+    QCOMPARE(form.diary().records().size(), std::size_t(2 + expected.count("03.02.2005")));
+    // The record added for the next minute falls due at its minute.
+    fixture.fakes.clock.setNow(Feb3(10, 1, 20));
+    form.Timer1Timer();
+    QVERIFY(!fixture.readFile(QStringLiteral("tolvik.dat")).contains("next"));
 }
 
 void TestReminderWindow::silencing_data()

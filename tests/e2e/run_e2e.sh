@@ -77,4 +77,28 @@ check "window shown after the box" wait_until 20 is_viewable "$window"
 check "diary untouched" cmp -s "$folder/tolvik.dat" "$work/malformed.orig"
 stop "$pid"
 
+# 7. Another program (a sync tool) renames a new diary over the planner's,
+#    with a record for the next minute and one for 2099: the planner lists
+#    them, reminds the next minute's, and its change keeps every other record.
+#    A temporary of a save killed earlier is removed at the start.
+folder=$(new_folder outside)
+printf '00110' >"$folder/tolvik.ini"
+record() { printf '%s %s\r\n%s\r\n(null)\r\n0000000000\r\n' "$1" "$2" "$3"; }
+{ record 01.01.2098 10:00 first; record 02.01.2098 11:00 second; } >"$folder/tolvik.dat"
+printf 'partial' >"$folder/tolvik.dat.Ab12Cd"
+wait_until 30 minute_with_room
+start_planner "$folder"
+window=$(window_of "$pid")
+check "outside: window shown" wait_until 20 is_viewable "$window"
+check "outside: the killed save's temporary is gone" wait_until 20 test ! -e "$folder/tolvik.dat.Ab12Cd"
+next=$(date -d '+1 minute' '+%d.%m.%Y %H:%M')
+{ cat "$folder/tolvik.dat"; record "${next% *}" "${next#* }" 'next minute'; record 01.01.2099 00:00 far; } \
+    >"$folder/sync.tmp"
+mv -f "$folder/sync.tmp" "$folder/tolvik.dat"
+{ record 01.01.2098 10:00 first; record 02.01.2098 11:00 second; record 01.01.2099 00:00 far; } \
+    >"$work/outside.expected"
+check "outside: the next minute's record is reminded, the others kept" \
+    wait_until 130 cmp -s "$folder/tolvik.dat" "$work/outside.expected"
+stop "$pid"
+
 e2e_end

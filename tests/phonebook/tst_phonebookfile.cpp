@@ -56,6 +56,8 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    void changeKeepsOtherBytes_data();
+    void changeKeepsOtherBytes();
 };
 
 void TstPhoneBookFile::parse_data()
@@ -199,6 +201,33 @@ void TstPhoneBookFile::failedWriteKeepsTheOldFile()
     const codec::FileError error = phonebook::WritePhoneBookFile(path, {{"a", "1", "x"}});
     QCOMPARE(error.kind, codec::FileErrorKind::InTheWay);
     QVERIFY(QFileInfo(path).isDir());
+}
+
+void TstPhoneBookFile::changeKeepsOtherBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("removed"); // -1: the entry "new" is added instead
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray a = "a\r\n1\r\n(null)\r\n";
+    const QByteArray b = "b\n2\naddress\n"; // typed by hand, LF only
+    const QByteArray added = "new\r\n(null)\r\n(null)\r\n";
+    QTest::newRow("add after LF entries") << a + b << -1 << a + b + added;
+    QTest::newRow("add to an empty book") << QByteArray() << -1 << added;
+    QTest::newRow("add after a line cut off") << a + "b" << -1 << a + added;
+    QTest::newRow("remove first") << a + b << 0 << b;
+    QTest::newRow("remove last") << a + b << 1 << a;
+    QTest::newRow("remove keeps a line cut off") << a + b + "c" << 0 << b + "c";
+    QTest::newRow("remove past the end") << a << 1 << a;
+}
+
+void TstPhoneBookFile::changeKeepsOtherBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, removed);
+    QFETCH(QByteArray, expected);
+    const QByteArray changed = removed < 0 ? phonebook::AppendedPhoneBook(bytes, {QStringLiteral("new"), {}, {}})
+                                           : phonebook::RemovedEntry(bytes, std::size_t(removed));
+    QCOMPARE(changed, expected);
 }
 
 QTEST_GUILESS_MAIN(TstPhoneBookFile)

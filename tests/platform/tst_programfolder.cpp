@@ -60,6 +60,8 @@ class TestProgramFolder : public QObject {
 private slots:
     void choice_data();
     void choice();
+    void saveLeftoversRemoved_data();
+    void saveLeftoversRemoved();
 };
 
 void TestProgramFolder::choice_data()
@@ -74,8 +76,10 @@ void TestProgramFolder::choice_data()
     QTest::newRow("portable marker") << writable << QStringList{"tolvik.portable"} << false << "executable" << true;
     QTest::newRow("diary there") << writable << QStringList{"tolvik.dat"} << false << "executable" << true;
     QTest::newRow("options there") << writable << QStringList{"tolvik.ini"} << false << "executable" << true;
-    QTest::newRow("note there") << writable << QStringList{"note.txt"} << false << "executable" << true;
-    QTest::newRow("phone book there") << writable << QStringList{"phones.dat"} << false << "executable" << true;
+    QTest::newRow("a note only: user folder") << writable << QStringList{"note.txt"} << false << "user" << true;
+    QTest::newRow("a phone book only: user folder") << writable << QStringList{"phones.dat"} << false << "user" << true;
+    QTest::newRow("phone book beside the options")
+        << writable << QStringList{"phones.dat", "tolvik.ini"} << false << "executable" << true;
     QTest::newRow("writable but empty: user folder, made") << writable << QStringList{} << false << "user" << true;
     QTest::newRow("other files only: user folder")
         << writable << QStringList{"tolvik", "readme.txt"} << false << "user" << true;
@@ -156,6 +160,38 @@ void TestProgramFolder::choice()
     } else {
         QCOMPARE(place.error.kind, codec::FileErrorKind::None);
     }
+}
+
+void TestProgramFolder::saveLeftoversRemoved_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("left");
+    const QStringList data{"tolvik.dat", "tolvik.ini", "note.txt", "phones.dat"};
+    QTest::newRow("one of each file") << data + QStringList{"tolvik.dat.aB3xYz", "tolvik.ini.Q1w2E3", "note.txt.000111",
+                                                            "phones.dat.ZZZZZZ"}
+                                      << data;
+    QTest::newRow("no data file beside them") << QStringList{"tolvik.dat.kL9mN0", "tolvik.dat.Xq7R2s"} << QStringList{};
+    QTest::newRow("the user's own copies stay")
+        << QStringList{"tolvik.dat",        "tolvik.dat.backup",     "tolvik.dat.bak",  "tolvik.dat.aB3xYz1",
+                       "tolvik.dat.aB-xYz", "tolvik.dat.old.aB3xYz", "other.dat.aB3xYz"}
+        << QStringList{"other.dat.aB3xYz",  "tolvik.dat",     "tolvik.dat.aB-xYz",    "tolvik.dat.aB3xYz1",
+                       "tolvik.dat.backup", "tolvik.dat.bak", "tolvik.dat.old.aB3xYz"};
+}
+
+// A save killed midway leaves QSaveFile's temporary copy, whole or partial:
+// the next start removes it, and nothing else.
+void TestProgramFolder::saveLeftoversRemoved()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, left);
+    QTemporaryDir dir;
+    for (const QString &name : files)
+        QVERIFY(PutFile(dir.filePath(name), "01.02.2004 10:00\r\npartial"));
+    platform::RemoveSaveLeftovers(dir.path());
+    QStringList remaining = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    remaining.sort();
+    left.sort();
+    QCOMPARE(remaining, left);
 }
 
 QTEST_GUILESS_MAIN(TestProgramFolder)

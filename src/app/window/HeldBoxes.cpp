@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "diary/Diary.h"
 #include "i18n/FileTexts.h"
+#include "i18n/WindowTexts.h"
 
 HeldBoxes::HeldBoxes(MessageBox *box, QWidget *window) : m_box(box), m_window(window) {}
 
@@ -45,6 +46,9 @@ void HeldBoxes::reportDiaryWrite(const diary::DiaryWrite &write, const QString &
         return;
     case diary::DiaryWriteOutcome::WriteFailed:
         show(i18n::WriteFailedMessage(m_language, shownPath, write.error));
+        return;
+    case diary::DiaryWriteOutcome::RecordGone:
+        show(i18n::RecordGoneMessage(m_language));
         return;
     }
 }

@@ -200,6 +200,30 @@ void PhonesPage::ReportWrite(const codec::FileError &error)
         m_boxes.show(i18n::WriteFailedMessage(m_language, m_book.path(), error));
 }
 
+void PhonesPage::ReportChange(const phonebook::PhoneChange &change)
+{
+    const QString shownPath = QDir::toNativeSeparators(m_book.path());
+    switch (change.outcome) {
+    case phonebook::PhoneChangeOutcome::Written:
+        return;
+    case phonebook::PhoneChangeOutcome::ReadFailed:
+        m_boxes.show(i18n::ReadFailedMessage(m_language, shownPath, change.error));
+        return;
+    case phonebook::PhoneChangeOutcome::WriteFailed:
+        ReportWrite(change.error);
+        return;
+    case phonebook::PhoneChangeOutcome::EntryGone:
+        m_boxes.show(i18n::PhoneEntryGoneMessage(m_language));
+        return;
+    }
+}
+
+void PhonesPage::RefreshIfChanged()
+{
+    if (m_book.wasRead() && !m_book.readFailed() && m_book.changedSinceRead())
+        RzBmpButton7Click();
+}
+
 void PhonesPage::RzBmpButton7Click()
 {
     m_phoneModel->setRowCount(0);
@@ -233,8 +257,7 @@ void PhonesPage::RzBmpButton8Click()
     // The fields as shown, "_" for an unfilled place (text() would drop those).
     const QString phones =
         phonebook::JoinPhones(LMDMaskEdit1->displayText(), LMDMaskEdit3->displayText(), LMDMaskEdit2->displayText());
-    const codec::FileError error = m_book.add({RzEdit3->text(), phones, RzEdit4->text()});
-    ReportWrite(error);
+    ReportChange(m_book.add({RzEdit3->text(), phones, RzEdit4->text()}));
     ShowPhoneBook();
     ResetPhoneFields();
     RzBmpButton8->setEnabled(false);
@@ -304,10 +327,11 @@ void PhonesPage::N11Click()
     if (m_seams.messageBox->question(RzListView2->window(), i18n::QuestionTitle(m_language),
                                      i18n::PhoneDeleteQuestion(m_language)) != MessageBox::Yes)
         return;
-    const codec::FileError error = m_book.remove(std::size_t(row));
-    ReportWrite(error);
-    if (error.failed())
-        ShowPhoneBook();
-    else
+    phonebook::PhoneBook expected = m_book.entries();
+    expected.erase(expected.begin() + row);
+    ReportChange(m_book.remove(std::size_t(row)));
+    if (m_book.entries() == expected)
         m_phoneModel->removeRow(row); // the other rows keep their selection
+    else
+        ShowPhoneBook(); // the file changed meanwhile, or the change failed
 }

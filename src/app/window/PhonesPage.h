@@ -26,6 +26,9 @@ class PhonesPage : public QObject {
 public:
     PhonesPage(QWidget *sheet, QString phoneBookPath, const WindowSeams &seams, HeldBoxes &boxes);
 
+    // Reads the book again when it was read and another program changed it.
+    void RefreshIfChanged();
+
     void retranslate(i18n::Language language);
     void applyBlackBorders();
     bool phoneBookRead() const { return m_book.wasRead(); }
@@ -53,6 +56,8 @@ private:
     void nameControls(i18n::Language language);
     // The list shows the book as held.
     void ShowPhoneBook();
+    // Says why an add or a delete changed nothing, when it did not.
+    void ReportChange(const phonebook::PhoneChange &change);
     void ReportWrite(const codec::FileError &error);
     void SortPhones(phonebook::PhoneColumn column);
     void ResetPhoneFields();

@@ -274,15 +274,12 @@ void RecordsPage::N12Click()
     diary::VisibleRow row;
     if (!ConfirmSelectedRow(i18n::DeleteQuestion(m_language), &row))
         return;
-    // The question's loop ran ticks: a reminder may have removed the record,
-    // so it is looked for only now.
-    diary::UnvisibleList &records = m_diary.records();
-    if (const std::optional<std::size_t> index = diary::FindRecord(records, row)) {
-        m_ticks->stop();
-        records.erase(records.begin() + std::ptrdiff_t(*index));
-        m_ticks->start();
-    }
-    ChangeDiary();
+    // The question's loop ran ticks, and another program may have changed
+    // the file: the record is looked for in the file only now.
+    m_ticks->stop();
+    const diary::DiaryWrite write = m_diary.remove(RecordOf(row));
+    m_ticks->start();
+    ChangeDiary(write);
 }
 
 void RecordsPage::N13Click()
@@ -290,24 +287,26 @@ void RecordsPage::N13Click()
     diary::VisibleRow row;
     if (!ConfirmSelectedRow(i18n::PostponeQuestion(m_language), &row))
         return;
-    if (const std::optional<std::size_t> index = diary::FindRecord(m_diary.records(), row)) {
-        diary::DiaryRecord &record = m_diary.records()[*index];
-        const std::optional<QString> nextDay = diary::NextDayText(record.date);
-        if (!nextDay) {
-            m_boxes.show(i18n::InvalidDateMessage(m_language, record.date));
-            return;
-        }
-        m_ticks->stop();
-        record.date = *nextDay;
-        m_ticks->start();
+    const std::optional<QString> nextDay = diary::NextDayText(row.date);
+    if (!nextDay) {
+        m_boxes.show(i18n::InvalidDateMessage(m_language, row.date));
+        return;
     }
-    ChangeDiary();
+    m_ticks->stop();
+    const diary::DiaryWrite write = m_diary.redate(RecordOf(row), *nextDay);
+    m_ticks->start();
+    ChangeDiary(write);
 }
 
-void RecordsPage::ChangeDiary()
+diary::DiaryRecord RecordsPage::RecordOf(const diary::VisibleRow &row)
 {
-    // A rewrite that fails leaves the file as it was; the refresh then shows
+    return {row.date, row.time, row.msg, row.launch_file, row.param_str, false};
+}
+
+void RecordsPage::ChangeDiary(const diary::DiaryWrite &write)
+{
+    // A change that fails leaves the file as it was; the refresh then shows
     // what the file holds, not the change that could not be stored.
-    m_boxes.reportDiaryWrite(m_diary.rewrite(), m_diary.path());
+    m_boxes.reportDiaryWrite(write, m_diary.path());
     ListUpdate();
 }

@@ -5,6 +5,7 @@
 #include "LayoutTools.h"
 #include "WindowSeams.h"
 #include "codec/ListOrder.h"
+#include "diary/Diary.h"
 #include "diary/RecordList.h"
 #include "i18n/Texts.h"
 
@@ -72,8 +73,10 @@ private:
     bool selectedRow(diary::VisibleRow *row) const;
     // The selected row, once the user said Yes to the question about it.
     bool ConfirmSelectedRow(const QString &question, diary::VisibleRow *row);
-    // Rewrites the diary from the records held, then refreshes the list.
-    void ChangeDiary();
+    // The record a row shows, as the diary holds it.
+    static diary::DiaryRecord RecordOf(const diary::VisibleRow &row);
+    // Says what went wrong with a change of the file, then refreshes the list.
+    void ChangeDiary(const diary::DiaryWrite &write);
 
     diary::Diary &m_diary;
     QTimer *m_ticks;

@@ -20,6 +20,7 @@
 
 #include "Accessibility.h"
 #include "AddRecordPage.h"
+#include "FileWatch.h"
 #include "HistoryPage.h"
 #include "MessageBox.h"
 #include "NotepadPage.h"
@@ -186,6 +187,22 @@ void TForm1::ReadDiaryAndNote()
 {
     m_records->ListUpdate();
     notepadPage()->LoadNote();
+    WatchDiary();
+}
+
+void TForm1::WatchDiary()
+{
+    if (m_diaryWatch)
+        return;
+    // The diary is kept by hand and in sync tools too: what another program
+    // writes is listed, and falls due, as if typed in here.
+    m_diaryWatch = new FileWatch(m_diary.path(), this);
+    connect(m_diaryWatch, &FileWatch::changed, this, [this] {
+        if (m_diary.changedSinceRead())
+            ListUpdate();
+    });
+    auto *phonesWatch = new FileWatch(DataPath(phonebook::PhoneBookFileName), this);
+    connect(phonesWatch, &FileWatch::changed, this, [this] { phonesPage()->RefreshIfChanged(); });
 }
 
 QString TForm1::DataPath(const QString &fileName) const
@@ -733,11 +750,10 @@ void TForm1::Napominanie(int index, const QString &lateMark)
         m_seams.notifier->notify(NotificationSummary, record.msg == diary::NullText ? QString() : lines.first());
 
     // The record leaves the diary and a yearly one comes back for next year in
-    // one rewrite, with the check stopped while the list changes.
+    // one write, with the check stopped while the list changes.
     const bool ticking = Timer1->isActive();
     Timer1->stop();
-    reminder::TakeReminded(m_diary.records(), std::size_t(index));
-    const bool written = WriteUnvisibleListToFile();
+    const bool written = WriteReminded(record);
     if (ticking)
         Timer1->start();
     // The list is read back from the file: after a failed rewrite the record
@@ -830,6 +846,20 @@ void TForm1::ShutDown()
 void TForm1::ListUpdate()
 {
     m_records->ListUpdate();
+}
+
+bool TForm1::WriteReminded(const diary::DiaryRecord &record)
+{
+    // Applied to the file as it is now, so what another program added stays.
+    // A record it removed meanwhile is not reminded of again: nothing to say.
+    std::optional<diary::DiaryRecord> copy;
+    if (reminder::ReadSwitches(record.param_str).yearly)
+        copy = reminder::YearlyCopy(record);
+    const diary::DiaryWrite write = m_diary.removeReminded(record, copy);
+    if (write.outcome == diary::DiaryWriteOutcome::RecordGone)
+        return true;
+    m_boxes.reportDiaryWrite(write, m_diary.path());
+    return write.written();
 }
 
 bool TForm1::WriteUnvisibleListToFile()

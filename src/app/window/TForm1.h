@@ -18,6 +18,7 @@ class QStatusBar;
 class QTabWidget;
 class QTimer;
 class AddRecordPage;
+class FileWatch;
 class HistoryPage;
 class LinkLabel;
 class NotepadPage;
@@ -125,6 +126,11 @@ public:
     void ListUpdate();
     // Rewrites tolvik.dat from the diary held; false after an error box.
     bool WriteUnvisibleListToFile();
+    // Takes a reminded record out of the diary file, with its yearly copy.
+    bool WriteReminded(const diary::DiaryRecord &record);
+    // Lists the diary, and the phone book once read, again whenever another
+    // program changes them.
+    void WatchDiary();
 
     // Languages. ---------------------------------------------------------------
     void SetRussian();
@@ -217,6 +223,7 @@ private:
     QWidget *TabSheet4 = nullptr; // 6 History
     FrameSet m_frames;
     // The reminder's tick and the power-off's delay.
+    FileWatch *m_diaryWatch = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer4 = nullptr;
 
