@@ -777,7 +777,7 @@ void TForm1::Napominanie(int index, const QString &lateMark)
 // Records missed over a long suspend come as one notice, with one
 // notification: none of them rings, launches its file or powers off, since an
 // action days late would surprise more than help. They leave the diary (a
-// yearly one comes back for next year) in one rewrite.
+// yearly one comes back for next year).
 void TForm1::RemindMissed(const reminder::DueTest &due)
 {
     QStringList lines;
@@ -805,16 +805,19 @@ void TForm1::RemindMissed(const reminder::DueTest &due)
     reminderPage()->remind(reminder::MissedLines() + lines);
     if (m_seams.notifier)
         m_seams.notifier->notify(NotificationSummary, summary.join(QLatin1Char('\n')));
+    // Each leaves the file as it is now, so what another program wrote
+    // meanwhile stays; the list is read back afterwards.
     const bool ticking = Timer1->isActive();
     Timer1->stop();
-    const bool written = WriteUnvisibleListToFile();
+    std::vector<diary::DiaryRecord> notWritten;
+    for (const diary::DiaryRecord &record : taken)
+        if (!WriteReminded(record))
+            notWritten.push_back(record);
     if (ticking)
         Timer1->start();
     ListUpdate();
-    if (!written) {
-        for (const diary::DiaryRecord &record : taken)
-            m_dueTracker.holdBack(record);
-    }
+    for (const diary::DiaryRecord &record : notWritten)
+        m_dueTracker.holdBack(record);
 }
 
 void TForm1::Launch()
